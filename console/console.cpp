@@ -1,0 +1,113 @@
+#include "console/console.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "console/number_format.hpp"
+
+namespace vardek {
+
+Console::Console(Backend& backend) : backend_(backend) {
+  screen_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+}
+
+void Console::startUp(int mode) { backend_.startUp(mode); }
+
+void Console::selectScreen(int mode, int active, int visual) { backend_.selectScreen(mode, active, visual); }
+
+void Console::clearScreen() {
+  screen_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+  row_ = 1;
+  column_ = 1;
+  changed_ = true;
+}
+
+void Console::setColour(int foreground, int background) {
+  foreground_ = std::clamp(foreground, 0, 31);
+  background_ = std::clamp(background, 0, 15);
+}
+
+void Console::moveTo(int row, int column) {
+  row_ = std::clamp(row, 1, screenRows);
+  column_ = std::clamp(column, 1, screenColumns);
+}
+
+void Console::moveToRow(int row) {
+  row_ = std::clamp(row, 1, screenRows);
+  column_ = std::min(column_, screenColumns);
+}
+
+void Console::put(char character) {
+  if (column_ > screenColumns) {  // the character after column 80 goes to the next row
+    column_ = 1;
+    ++row_;
+  }
+  if (row_ > screenRows) {
+    scrollUp();
+    row_ = screenRows;
+  }
+  screen_.at(row_, column_) = Cell{static_cast<std::uint8_t>(character), static_cast<std::uint8_t>(foreground_),
+                                   static_cast<std::uint8_t>(background_)};
+  ++column_;
+  changed_ = true;
+}
+
+void Console::scrollUp() {
+  for (int row = 1; row < screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column) screen_.at(row, column) = screen_.at(row + 1, column);
+  for (int column = 1; column <= screenColumns; ++column)
+    screen_.at(screenRows, column) =
+        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+}
+
+void Console::printInline(std::string_view text) {
+  for (char character : text) put(character);
+}
+
+void Console::printLine(std::string_view text) {
+  printInline(text);
+  // A line that ends exactly in column 80 leaves the cursor waiting in
+  // column 81; the new line then takes it to the next row only once.
+  column_ = 1;
+  ++row_;
+  if (row_ > screenRows) {
+    scrollUp();
+    row_ = screenRows;
+  }
+}
+
+void Console::tabToColumn(int column) {
+  column = std::clamp(column, 1, screenColumns);
+  if (column_ > column) {
+    printLine({});
+  }
+  column_ = column;
+}
+
+void Console::printNumber(float value) { printInline(FormattedNumber(value).view()); }
+
+void Console::present() {
+  if (!changed_) return;
+  backend_.present(screen_);
+  changed_ = false;
+}
+
+Key Console::pollKey() {
+  present();
+  return backend_.takeKey();
+}
+
+void Console::awaitInput() {
+  present();
+  backend_.awaitInput();
+}
+
+void Console::beep() { backend_.beep(); }
+
+void Console::handOver(std::string_view program) {
+  present();
+  backend_.handOver(program);
+  std::abort();  // a backend's hand-over never comes back
+}
+
+}  // namespace vardek

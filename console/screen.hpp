@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vardek {
+
+inline constexpr int screenRows = 25;
+inline constexpr int screenColumns = 80;
+
+// A character cell of the text screen. `foreground` is 0 to 31 as
+// Console::setColour takes it: 0 to 15 the PC palette, 16 added for blink.
+struct Cell {
+  std::uint8_t character = ' ';  // code page 437
+  std::uint8_t foreground = 7;
+  std::uint8_t background = 0;
+
+  [[nodiscard]] constexpr bool blinks() const { return foreground >= 16; }
+  [[nodiscard]] constexpr int colour() const { return foreground & 15; }
+  friend constexpr bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The 80 by 25 grid of cells, rows and columns counted from 1.
+class Screen {
+ public:
+  [[nodiscard]] constexpr const Cell& at(int row, int column) const { return cells_[index(row, column)]; }
+  constexpr Cell& at(int row, int column) { return cells_[index(row, column)]; }
+
+  constexpr void fill(Cell cell) { cells_.fill(cell); }
+  friend constexpr bool operator==(const Screen&, const Screen&) = default;
+
+ private:
+  static constexpr int index(int row, int column) { return (row - 1) * screenColumns + (column - 1); }
+  std::array<Cell, screenRows * screenColumns> cells_{};
+};
+
+}  // namespace vardek

@@ -1,0 +1,39 @@
+#include "engine/draw_steps.hpp"
+
+namespace vardek {
+
+namespace {
+constexpr int background = 8;
+}
+
+void drawSteps(Console& console, std::span<const DisplayStep> steps) {
+  for (const DisplayStep& step : steps) {
+    switch (step.kind) {
+      case StepKind::SetColour:
+        console.setColour(step.colour, background);
+        break;
+      case StepKind::MoveToRow:
+        console.moveToRow(step.row);
+        break;
+      case StepKind::MoveTo:
+        console.moveTo(step.row, step.column);
+        break;
+      case StepKind::PrintLine:
+        console.printLine(step.text);
+        break;
+      case StepKind::PrintInline:
+        console.printInline(step.text);
+        break;
+      case StepKind::PrintNumber:
+        console.printNumber(step.number);
+        break;
+      case StepKind::Overprint:
+        console.moveTo(step.row, step.column);
+        console.setColour(step.colour, background);
+        console.printLine(step.text);
+        break;
+    }
+  }
+}
+
+}  // namespace vardek

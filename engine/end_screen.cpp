@@ -1,0 +1,40 @@
+#include "engine/end_screen.hpp"
+
+#include "engine/colours.hpp"
+#include "engine/key_match.hpp"
+#include "engine/wait_for_key.hpp"
+
+namespace vardek {
+
+namespace {
+
+void print(Console& console, int row, int column, int foreground, std::string_view text) {
+  console.setColour(foreground, colour::background);
+  console.moveTo(row, column);
+  console.printLine(text);
+}
+
+void drawEndScreen(Console& console, const EndScreenLayout& layout) {
+  console.clearScreen();
+  print(console, layout.endTitleRow, layout.endTitleColumn, colour::red, layout.endTitle);
+  print(console, layout.optionsRow, 15, colour::red, "R");
+  print(console, layout.optionsRow, 17, colour::white, "Rerun this segment");
+  print(console, layout.optionsRow, 37, colour::red, "Q");
+  print(console, layout.optionsRow, 39, colour::white, "Return to Merivane");
+}
+
+}  // namespace
+
+Destination showEndScreen(Console& console, const ViewerContent& content) {
+  for (;;) {
+    drawEndScreen(console, content.endScreen);
+    const Key key = waitForKey(console);
+    if (isLetterKey(key, 'R')) return Destination::programStart();
+    if (isLetterKey(key, 'Q')) return Destination::handOver();
+    if (content.acceptsNForHandOver && isLetterKey(key, 'N')) return Destination::handOver();
+    console.beep();
+    console.clearScreen();
+  }
+}
+
+}  // namespace vardek

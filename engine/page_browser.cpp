@@ -1,0 +1,76 @@
+#include "engine/page_browser.hpp"
+
+#include "engine/colours.hpp"
+#include "engine/draw_steps.hpp"
+#include "engine/key_match.hpp"
+#include "engine/wait_for_key.hpp"
+
+namespace vardek {
+
+namespace {
+
+constexpr int footerRow = 22;
+constexpr int promptRow = 23;
+
+struct FooterLayout {
+  int open;
+  int word;
+  int close;
+  std::string_view text;
+};
+
+constexpr FooterLayout continuedFooter{36, 37, 46, "CONTINUED"};
+constexpr FooterLayout endFooter{39, 40, 43, "END"};
+
+void printAt(Console& console, int row, int column, std::string_view text) {
+  console.moveTo(row, column);
+  console.printLine(text);
+}
+
+void drawFooter(Console& console, PageFooter footer) {
+  const FooterLayout& layout = footer == PageFooter::Continued ? continuedFooter : endFooter;
+  console.moveTo(footerRow, layout.open);
+  console.setColour(colour::red, colour::background);
+  console.printLine("[");
+  console.setColour(colour::white, colour::background);
+  printAt(console, footerRow, layout.word, layout.text);
+  console.setColour(colour::red, colour::background);
+  printAt(console, footerRow, layout.close, "]");
+  console.setColour(colour::white, colour::background);
+}
+
+// Drawn in the white the footer leaves; the pages that continue a section
+// print in the white this prompt leaves in force.
+void drawBrowsePrompt(Console& console) {
+  printAt(console, promptRow, 28, "to page down");
+  printAt(console, promptRow, 42, " to page up");
+  console.setColour(colour::red, colour::background);
+  printAt(console, promptRow, 26, "D");
+  printAt(console, promptRow, 41, "U");
+  console.setColour(colour::red, colour::background);
+  printAt(console, promptRow, 54, "Q");
+  console.setColour(colour::white, colour::background);
+  printAt(console, promptRow, 55, " return to menu");
+  printAt(console, promptRow, 16, "To browse");
+}
+
+}  // namespace
+
+Destination showPage(Console& console, const ViewerContent& content, int page) {
+  const Page& shown = content.pages[static_cast<std::size_t>(page - 1)];
+  const int last = static_cast<int>(content.pages.size());
+  for (;;) {
+    console.clearScreen();
+    drawSteps(console, shown.displaySteps);
+    drawFooter(console, shown.footer);
+    drawBrowsePrompt(console);
+    const Key key = waitForKey(console);
+    if (isLetterKey(key, 'U')) return page == 1 ? Destination::menu() : Destination::toPage(page - 1);
+    if (isLetterKey(key, 'D')) return page == last ? Destination::end() : Destination::toPage(page + 1);
+    if (isLetterKey(key, 'Q')) return Destination::menu();
+    console.beep();
+    console.clearScreen();
+  }
+}
+
+}  // namespace vardek

@@ -1,0 +1,11 @@
+#include "engine/wait_for_key.hpp"
+
+namespace vardek {
+
+Key waitForKey(Console& console) {
+  Key key;
+  while ((key = console.pollKey()).empty()) console.awaitInput();
+  return key;
+}
+
+}  // namespace vardek

@@ -1,0 +1,4 @@
+#include "content/contents.hpp"
+#include "programs/run_in_terminal.hpp"
+
+int main() { return vardek::runInTerminal(vardek::content::vardekf); }

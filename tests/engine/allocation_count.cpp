@@ -1,0 +1,76 @@
+// Proves that a viewer allocates nothing while it runs: the global operator
+// new is counted around a scripted session through every screen.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "console/console.hpp"
+#include "console/script_backend.hpp"
+#include "content/contents.hpp"
+#include "engine/run_viewer.hpp"
+#include "tests/support/fixtures.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vardek {
+namespace {
+
+// Menu, every page forward and back, a few keys the screens do not take,
+// the end screen, a rerun, and the hand-over.
+std::vector<Key> tour(const ViewerContent& content) {
+  std::vector<Key> keys;
+  const std::string first(1, content.menuEntries.front().keyLetter);
+  keys.emplace_back(std::string_view("\0;", 2));
+  keys.emplace_back(first);
+  for (std::size_t i = 0; i < content.pages.size(); ++i) {
+    keys.emplace_back("x");
+    keys.emplace_back("d");
+  }
+  keys.emplace_back("Z");
+  keys.emplace_back("r");
+  keys.emplace_back(first);
+  for (std::size_t i = 0; i < content.pages.size(); ++i) keys.emplace_back("D");
+  keys.emplace_back("q");
+  return keys;
+}
+
+long allocationsDuring(const ViewerContent& content) {
+  ScriptBackend backend(tour(content), false);
+  Console console(backend);
+  const long before = allocations.load();
+  long during = -1;
+  try {
+    runViewer(console, content);
+  } catch (const ScriptBackend::HandedOver&) {
+    during = allocations.load() - before;  // before the exception's own string is read
+  }
+  return during;
+}
+
+TEST(Allocation, FixtureSessionAllocatesOnlyTheHandOverRecord) {
+  // The scripted backend's hand-over carries the program's name in a
+  // string; that one allocation (if any) is the test's, not the viewer's.
+  EXPECT_LE(allocationsDuring(testing::fixtureContent()), 1);
+}
+
+TEST(Allocation, EveryProgramRunsWithoutAllocating) {
+  for (const ViewerContent* content : content::all()) {
+    SCOPED_TRACE(std::string(content->programName));
+    EXPECT_LE(allocationsDuring(*content), 1);
+  }
+}
+
+}  // namespace
+}  // namespace vardek

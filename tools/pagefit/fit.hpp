@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/pagefit/content_spec.hpp"
+
+namespace pagefit {
+
+// Lays prose out as a body line: FIRST blanks, then the words, each row
+// filled with as many words as fit in 80 columns and padded with blanks so
+// that the next row starts after CONT blanks. `§` in the prose is a section
+// sign (a step of its own), `{73.682}` a printed number, and a lone `//` a
+// forced row break.
+struct Prose {
+  int first = 0;
+  int cont = 0;
+  int rows = 0;
+  std::string text;  // the prose, words separated by any white space
+};
+
+struct Fitted {
+  std::vector<Step> steps;  // PrintInline pieces, signs and numbers, then (for a body line) a closing PrintLine
+  int rows = 0;
+  int endColumn = 0;        // column of the last character
+  std::string error;        // empty when it fits
+};
+
+// A body line starting in `column`. With `lead` it is the first piece of a
+// composed line: followed by one blank and no closing PrintLine.
+Fitted fitProse(const Prose& prose, int column, bool lead);
+
+}  // namespace pagefit
