@@ -11,7 +11,7 @@ FormattedNumber::FormattedNumber(float value) {
   // 7 significant digits is what a single-precision value holds; %g drops
   // the trailing zeros and turns to an exponent only for very large or
   // small values.
-  int n = std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(value));
+  int n = std::snprintf(digits, sizeof digits, "%.7G", static_cast<double>(value));
   if (n < 0) n = 0;
   const char* body = digits;
   chars_[size_++] = ' ';

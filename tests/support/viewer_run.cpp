@@ -40,6 +40,14 @@ std::string rowText(const Screen& screen, int row) { return text(screen, row, 1,
 
 int colour(const Screen& screen, int row, int column) { return screen.at(row, column).foreground; }
 
+Screen visible(const Screen& screen) {
+  Screen seen = screen;
+  for (int row = 1; row <= screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column)
+      if (seen.at(row, column).character == ' ') seen.at(row, column).foreground = 0;
+  return seen;
+}
+
 bool rowBlank(const Screen& screen, int row) { return rowText(screen, row).find_first_not_of(' ') == std::string::npos; }
 
 namespace {

@@ -32,6 +32,10 @@ std::string text(const Screen& screen, int row, int column, int length);
 std::string rowText(const Screen& screen, int row);
 // The foreground (0 to 31) of a cell.
 int colour(const Screen& screen, int row, int column);
+// The screen as the reader sees it: a blank's foreground does not show, so
+// it is set to 0 in every blank cell. Compare screens through this.
+Screen visible(const Screen& screen);
+
 // True when every cell of the row is a blank.
 bool rowBlank(const Screen& screen, int row);
 
