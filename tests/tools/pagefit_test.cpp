@@ -1,1 +1,186 @@
+// The content tool: fitting prose to rows, and what it refuses.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tools/pagefit/check.hpp"
+#include "tools/pagefit/fit.hpp"
+#include "tools/pagefit/parse.hpp"
+
+namespace pagefit {
+namespace {
+
+using vardek::StepKind;
+
+std::string row(const std::string& record, int n) { return record.substr(static_cast<std::size_t>(n - 1) * 80, 80); }
+
+TEST(Fit, RowsBreakBetweenWordsAndContinueAtTheHangingIndent) {
+  const std::string prose =
+      "(A) Recognition and enhancement of the value of the amateur service to the public as a voluntary "
+      "noncommercial communication service, particularly with respect to providing emergency communications.";
+  const Fitted f = fitProse({5, 9, 3, prose}, 1, false);
+  ASSERT_EQ(f.error, "");
+  ASSERT_EQ(f.steps.size(), 1u);
+  const std::string& record = f.steps[0].text;
+  EXPECT_EQ(f.steps[0].kind, StepKind::PrintLine);
+  EXPECT_EQ(record.substr(0, 9), "     (A) ");
+  EXPECT_GT(record.size(), 160u);
+  EXPECT_LT(record.size(), 240u);
+  for (int r : {1, 2}) {
+    const std::string text = row(record, r);
+    EXPECT_NE(text[79 - (text.size() - 1 - text.find_last_not_of(' '))], ' ');
+    EXPECT_EQ(text.size(), 80u);
+  }
+  EXPECT_EQ(record.substr(80, 10).find_first_not_of(' '), 9u);   // row 2 starts after 9 blanks
+  EXPECT_EQ(record.substr(160, 10).find_first_not_of(' '), 9u);  // and so does row 3
+  // Nothing but blanks was added: the words read as written.
+  std::string words;
+  for (char c : record) {
+    if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+  }
+  EXPECT_EQ(words.substr(0, prose.size()), prose);
+}
+
+TEST(Fit, EachRowHoldsAsManyWordsAsFit) {
+  // 75 characters of words, then a word of 5: it still fits in columns 76 to 80.
+  const std::string first(75, 'a');
+  const Fitted f = fitProse({0, 0, 2, first + " bbbb cc"}, 1, false);
+  ASSERT_EQ(f.error, "");
+  EXPECT_EQ(f.steps[0].text, first + " bbbbcc");
+}
+
+TEST(Fit, RefusesALineThatDoesNotFillItsRows) {
+  EXPECT_EQ(fitProse({5, 9, 2, "(A) A short paragraph."}, 1, false).error, "the body line fills 1 row, not 2");
+  const std::string longText(100, 'x');
+  EXPECT_EQ(fitProse({0, 0, 1, std::string(70, 'a') + " " + std::string(20, 'b')}, 1, false).error,
+            "the body line fills 2 rows, not 1");
+  EXPECT_NE(fitProse({0, 0, 2, longText}, 1, false).error.find("does not fit in a row"), std::string::npos);
+}
+
+TEST(Fit, BreaksAfterAHyphenBetweenLettersWhenTheWordDoesNotFit) {
+  const Fitted f = fitProse({0, 9, 2, std::string(70, 'a') + " non-Government stations"}, 1, false);
+  ASSERT_EQ(f.error, "");
+  EXPECT_EQ(row(f.steps[0].text, 1), std::string(70, 'a') + " non-     ");
+  EXPECT_EQ(f.steps[0].text.substr(80), "         Government stations");
+}
+
+TEST(Fit, AForcedBreakEndsTheRowThere) {
+  const Fitted f = fitProse({5, 9, 2, "(A) first part // second part"}, 1, false);
+  ASSERT_EQ(f.error, "");
+  EXPECT_EQ(f.steps[0].text, "     (A) first part" + std::string(61, ' ') + "         second part");
+}
+
+TEST(Fit, SectionSignsAndNumbersBecomeStepsOfTheirOwn) {
+  const Fitted f = fitProse({9, 9, 1, "monochrome, of §§{73.682}(A) of the"}, 1, false);
+  ASSERT_EQ(f.error, "");
+  ASSERT_EQ(f.steps.size(), 5u);
+  EXPECT_EQ(f.steps[0].kind, StepKind::PrintInline);
+  EXPECT_EQ(f.steps[0].text, "         monochrome, of ");
+  EXPECT_EQ(f.steps[1].text, "\025");
+  EXPECT_EQ(f.steps[2].text, "\025");
+  EXPECT_EQ(f.steps[3].kind, StepKind::PrintNumber);
+  EXPECT_FLOAT_EQ(f.steps[3].number, 73.682f);
+  EXPECT_EQ(f.steps[4].kind, StepKind::PrintLine);
+  EXPECT_EQ(f.steps[4].text, "(A) of the");
+  // The number takes its own blanks: the line ends where " 73.682 " says.
+  EXPECT_EQ(f.endColumn, 24 + 2 + 8 + 10);
+}
+
+TEST(Fit, SignsRightBeforeANumberAndSignsOpeningTheLine) {
+  const Fitted glued = fitProse({9, 9, 1, "by §§1.1305-1,1319 of the FCC Rules."}, 1, false);
+  ASSERT_EQ(glued.error, "");
+  EXPECT_EQ(glued.steps.front().text, "         by ");
+  EXPECT_EQ(glued.steps.back().text, "1.1305-1,1319 of the FCC Rules.");
+  const Fitted opening = fitProse({0, 0, 1, "§ 97.301 of this Part."}, 1, false);
+  ASSERT_EQ(opening.error, "");
+  ASSERT_EQ(opening.steps.size(), 2u);
+  EXPECT_EQ(opening.steps[0].text, "\025");
+  EXPECT_EQ(opening.steps[1].text, " 97.301 of this Part.");
+}
+
+TEST(Fit, ALeadIsTheFirstPieceOfAComposedLine) {
+  const Fitted f = fitProse({5, 9, 1, "(A) Where authorized by"}, 1, true);
+  ASSERT_EQ(f.error, "");
+  ASSERT_EQ(f.steps.size(), 1u);
+  EXPECT_EQ(f.steps[0].kind, StepKind::PrintInline);
+  EXPECT_EQ(f.steps[0].text, "     (A) Where authorized by ");
+}
+
+TEST(Fit, RefusesWhatIsNotPrintableAscii) {
+  EXPECT_NE(fitProse({0, 0, 1, "caf\xC3\xA9"}, 1, false).error.find("not printable ASCII"), std::string::npos);
+}
+
+// A whole file, parsed and checked as the build does.
+std::vector<Problem> problemsOf(const std::string& pages) {
+  const std::string source = "program TEST\n" + pages;
+  std::vector<Problem> problems;
+  const ContentSpec spec = parseContent(source, problems);
+  checkPages(spec, problems);
+  return problems;
+}
+
+TEST(Check, RefusalsNameThePageTheLineAndTheReason) {
+  struct Case {
+    std::string pages;
+    int page;
+    int bodyLine;
+    int sourceLine;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"page 1 end\nline \"x\"\npara 5 9 2\n    (A) Too short.\n", 1, 2, 4, "fills 1 row, not 2"},
+      {"page 1 end\nline 80*\"x\"\n", 1, 1, 3, "ends exactly in column 80"},
+      {"page 1 end\nraw 160*\"x\"\n", 1, 1, 3, "ends exactly in column 80"},
+      {"page 1 end\nraw 240*\"x\"\n", 1, 1, 3, "240 characters long"},
+      {"page 1 end\nline 78*\" \" \"word\"\n", 1, 1, 3, "wraps inside a word"},
+      {"page 1 end\nrow 23\nline \"low\"\n", 1, 1, 4, "below row 22"},
+      {"page 1 continued\nrow 22\nline 40*\" \" \"x\"\n", 1, 1, 4, "where the footer stands"},
+      {"page 1 end\nline \"a \xC2\xA7 b\"\n", 1, 1, 3, "section sign inside a quoted text"},
+      {"page 2 end\n", 2, 0, 2, "expected page 1"},
+      {"page 1 end\nwobble 3\n", 1, 1, 3, "unknown statement"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pages);
+    const std::vector<Problem> problems = problemsOf(c.pages);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front().page, c.page);
+    EXPECT_EQ(problems.front().bodyLine, c.bodyLine);
+    EXPECT_EQ(problems.front().sourceLine, c.sourceLine);
+    EXPECT_NE(problems.front().message.find(c.says), std::string::npos) << problems.front().message;
+  }
+}
+
+TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
+  const char* pages[] = {
+      // Not padded: wraps inside a word on purpose.
+      "page 1 end\nraw 78*\" \" \"word\"\n",
+      // Row 22 beside the End footer, clear of columns 39 to 43.
+      "page 1 end\nrow 22\nline 29*\"x\"\n",
+      // A break after a hyphen that is part of the text.
+      "page 1 end\nline 75*\"a\" \" non-Government\"\n",
+      // A composed line whose closing piece starts with blanks and wraps.
+      "page 1 end\nlead 5 9 1\n    (F) words before the sign\nsign\nraw 60*\" \" \"2.106 of the FCC Rules.\"\n",
+  };
+  for (const char* p : pages) EXPECT_TRUE(problemsOf(p).empty()) << p;
+}
+
+TEST(Tool, TheBuildStepNamesProgramPageAndLine) {
+  const std::string bad = std::string(FIXTURE_DIR) + "/short_paragraph.content";
+  const std::string out = ::testing::TempDir() + "/short.cpp";
+  const std::string command = std::string(PAGEFIT_PATH) + " " + bad + " " + out + " short 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
+  const int status = pclose(pipe);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(said.find("short_paragraph.content:9: SHORT page 1, line 2: the body line fills 1 row, not 3"),
+            std::string::npos)
+      << said;
+}
+
+}  // namespace
+}  // namespace pagefit

@@ -80,6 +80,7 @@ std::string emitContent(const ContentSpec& spec, std::string_view name, std::str
     out += "    {page" + std::to_string(page.number) + ", PageFooter::" +
            (page.footer == vardek::PageFooter::End ? "End" : "Continued") + "},\n";
   out += "};\n\n}  // namespace\n\n";
+  out += "extern const ViewerContent " + std::string(name) + ";\n";
   out += "constinit const ViewerContent " + std::string(name) + "{\n";
   out += "    .programName = " + literal(spec.programName) + ",\n";
   out += "    .titleRow = {" + literal(spec.boxText) + ", " + std::to_string(spec.boxColumn) + ", " +

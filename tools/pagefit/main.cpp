@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     const std::string program = spec.programName.empty() ? argv[3] : spec.programName;
     for (const pagefit::Problem& p : problems) {
       std::cerr << argv[1] << ":" << p.sourceLine << ": " << program;
-      if (p.page != 0) std::cerr << " page " << p.page << ", line " << p.bodyLine;
+      if (p.page != 0) std::cerr << " page " << p.page;
+      if (p.bodyLine > 0) std::cerr << ", line " << p.bodyLine;
       std::cerr << ": " << p.message << "\n";
     }
     return 1;
