@@ -57,7 +57,8 @@ Parsed parseWords(std::string_view text) {
         }
         const int index = static_cast<int>(parsed.numbers.size());
         parsed.numbers.push_back(value);
-        for (char c : vardek::FormattedNumber(value).view()) word.glyphs.push_back({c, Glyph::Kind::Number, index});
+        const vardek::FormattedNumber shown(value);
+        for (char c : shown.view()) word.glyphs.push_back({c, Glyph::Kind::Number, index});
         i = close + 1;
       } else {
         const auto c = static_cast<unsigned char>(text[i]);
