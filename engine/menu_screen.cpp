@@ -89,7 +89,8 @@ void drawMenuScreen(Console& console, const ViewerContent& content) {
   drawTitleRow(console, content.titleRow);
   for (const MenuEntry& entry : content.menuEntries) {
     drawMenuLine(console, entry.entryRow, entry.keyLetter, colour::white, entry.entryLabel);
-    if (!entry.secondLine.empty()) print(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
+    if (!entry.secondLine.empty())
+      print(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
   }
   drawMenuLine(console, content.returnRow, returnLetter, colour::blinkingWhite, content.returnLabel);
   drawSteps(console, content.menuPrompt);

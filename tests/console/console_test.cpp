@@ -28,8 +28,8 @@ TEST_F(ConsoleTest, PrintLineWrapsAtColumn80AndEndsOnTheNextRow) {
     int rowAfter;
   };
   const Case cases[] = {
-      {1, 79, 1, 2},   {1, 81, 2, 3},  {1, 171, 3, 4}, {1, 239, 3, 4},
-      {75, 10, 2, 3},  {1, 0, 1, 2},   {1, 80, 1, 2},  {1, 160, 2, 3},
+      {1, 79, 1, 2},  {1, 81, 2, 3}, {1, 171, 3, 4}, {1, 239, 3, 4},
+      {75, 10, 2, 3}, {1, 0, 1, 2},  {1, 80, 1, 2},  {1, 160, 2, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("column " + std::to_string(c.column) + ", length " + std::to_string(c.length));
@@ -147,8 +147,8 @@ TEST_F(ConsoleTest, TabToColumn80DrawsTheRightSideOfAFrame) {
 
 TEST(NumberFormat, BlankSignDigitsAndBlank) {
   const std::pair<float, std::string> cases[] = {
-      {73.682f, " 73.682 "}, {97.9f, " 97.9 "},     {0.314f, " 0.314 "}, {5.0f, " 5 "},
-      {-2.5f, "-2.5 "},      {1234567.0f, " 1234567 "}, {0.0f, " 0 "},     {123.4567f, " 123.4567 "},
+      {73.682f, " 73.682 "}, {97.9f, " 97.9 "},         {0.314f, " 0.314 "}, {5.0f, " 5 "},
+      {-2.5f, "-2.5 "},      {1234567.0f, " 1234567 "}, {0.0f, " 0 "},       {123.4567f, " 123.4567 "},
   };
   for (const auto& [value, shown] : cases) EXPECT_EQ(FormattedNumber(value).view(), shown) << value;
 }

@@ -50,8 +50,8 @@ TEST_F(DrawStepsTest, MoveToRowRightAfterAClearStartsInColumnOne) {
 
 TEST_F(DrawStepsTest, ComposedLineWithSignsAndANumber) {
   console.clearScreen();
-  const DisplayStep steps[] = {printInline("of "), printInline(sectionSign), printInline(sectionSign),
-                               printNumber(73.682f), printLine("(A) of the"), printLine("next")};
+  const DisplayStep steps[] = {printInline("of "),   printInline(sectionSign), printInline(sectionSign),
+                               printNumber(73.682f), printLine("(A) of the"),  printLine("next")};
   drawSteps(console, steps);
   EXPECT_EQ(text(console.screen(), 1, 1, 23), "of \025\025 73.682 (A) of the");
   EXPECT_EQ(text(console.screen(), 2, 1, 4), "next");

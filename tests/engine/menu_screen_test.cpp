@@ -42,8 +42,9 @@ TEST(MenuScreen, TitleRowPiecesOverTheTopLine) {
     int colour;
   };
   const Piece pieces[] = {
-      {23, "\xCD", 2}, {24, "{ ", 2}, {26, "SUBPART", 4}, {33, " ", 2}, {34, "[", 2},
-      {35, "X", 23},   {36, "]", 2},  {38, "FIXTURE PROVISIONS", 4},    {57, "}", 2},  {58, "\xCD", 2},
+      {23, "\xCD", 2}, {24, "{ ", 2},   {26, "SUBPART", 4}, {33, " ", 2},
+      {34, "[", 2},    {35, "X", 23},   {36, "]", 2},       {38, "FIXTURE PROVISIONS", 4},
+      {57, "}", 2},    {58, "\xCD", 2},
   };
   const Screen s = menuOf(fixtureContent());
   for (const Piece& p : pieces) {
@@ -109,7 +110,7 @@ TEST(MenuScreen, BoxlessPromptLeavesTheFrameLineOnBothSides) {
 
 TEST(MenuScreen, LettersOpenTheirSectionInEitherCase) {
   const std::pair<std::string, std::string> cases[] = {
-      {"a", "FIRST SECTION"}, {"A", "FIRST SECTION"}, {"b", "SECOND SECTION"},
+      {"a", "FIRST SECTION"},  {"A", "FIRST SECTION"}, {"b", "SECOND SECTION"},
       {"B", "SECOND SECTION"}, {"c", "THIRD SECTION"}, {"C", "THIRD SECTION"},
   };
   for (const auto& [key, heading] : cases) {
@@ -150,7 +151,8 @@ TEST(MenuScreen, QInEitherCaseHandsOverToMenu) {
     const testing::Outcome o = run(lateLettersContent(), {key});
     EXPECT_TRUE(o.handedOver) << key;
     EXPECT_EQ(o.program, "MENU");
-    EXPECT_EQ(testing::visible(o.screen), testing::visible(menuOf(lateLettersContent())));  // nothing cleared: the menu still shows
+    EXPECT_EQ(testing::visible(o.screen),
+              testing::visible(menuOf(lateLettersContent())));  // nothing cleared: the menu still shows
   }
 }
 

@@ -33,17 +33,12 @@ TEST(PageBrowser, KeysLeadWhereTheChainGoes) {
     std::string shown;
   };
   const Case cases[] = {
-      {{"a", "u"}, "menu"},             // U on page 1
-      {{"a", "U"}, "menu"},
-      {{"b", "u"}, "page 1"},           // U across a section border
-      {{"c", "U"}, "page 3"},
-      {{"a", "d"}, "page 2"},           // D across a section border
-      {{"b", "D"}, "page 3"},
-      {{"c", "d"}, "end"},              // D on the last page
-      {{"b", "d", "q"}, "menu"},
-      {{"c", "Q"}, "menu"},
-      {{"a", "d", "d", "d"}, "page 4"},
-      {{"b", "q", "b"}, "page 2"},      // a letter opens its section at its first page again
+      {{"a", "u"}, "menu"},                                 // U on page 1
+      {{"a", "U"}, "menu"},        {{"b", "u"}, "page 1"},  // U across a section border
+      {{"c", "U"}, "page 3"},      {{"a", "d"}, "page 2"},  // D across a section border
+      {{"b", "D"}, "page 3"},      {{"c", "d"}, "end"},     // D on the last page
+      {{"b", "d", "q"}, "menu"},   {{"c", "Q"}, "menu"},   {{"a", "d", "d", "d"}, "page 4"},
+      {{"b", "q", "b"}, "page 2"},  // a letter opens its section at its first page again
   };
   for (const Case& c : cases) {
     const testing::Outcome o = run(fixtureContent(), c.keys);
@@ -55,7 +50,8 @@ TEST(PageBrowser, KeysLeadWhereTheChainGoes) {
 }
 
 TEST(PageBrowser, QOnAPageShowsTheWholeMenuScreen) {
-  EXPECT_EQ(testing::visible(run(fixtureContent(), {"b", "d", "q"}).screen), testing::visible(run(fixtureContent(), {}).screen));
+  EXPECT_EQ(testing::visible(run(fixtureContent(), {"b", "d", "q"}).screen),
+            testing::visible(run(fixtureContent(), {}).screen));
 }
 
 TEST(PageBrowser, KeysAPageDoesNotTakeBeepAndShowTheSamePage) {
@@ -87,9 +83,8 @@ TEST(PageBrowser, FootersAndTheBrowsePrompt) {
   };
   const Piece continued[] = {{22, 36, "[", 4}, {22, 37, "CONTINUED", 7}, {22, 46, "]", 4}};
   const Piece end[] = {{22, 39, "[", 4}, {22, 40, "END", 7}, {22, 43, "]", 4}};
-  const Piece prompt[] = {{23, 16, "To browse", 7}, {23, 26, "D", 4},  {23, 28, "to page down", 7},
-                          {23, 41, "U", 4},         {23, 42, " to page up", 7}, {23, 54, "Q", 4},
-                          {23, 55, " return to menu", 7}};
+  const Piece prompt[] = {{23, 16, "To browse", 7},   {23, 26, "D", 4}, {23, 28, "to page down", 7},   {23, 41, "U", 4},
+                          {23, 42, " to page up", 7}, {23, 54, "Q", 4}, {23, 55, " return to menu", 7}};
   const Screen page2 = run(fixtureContent(), {"b"}).screen;  // ends in a green highlight
   const Screen page1 = run(fixtureContent(), {"a"}).screen;
   auto check = [](const Screen& s, std::span<const Piece> pieces) {

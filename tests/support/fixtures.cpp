@@ -13,7 +13,7 @@ constexpr MenuEntry entries[] = {
 };
 
 constexpr DisplayStep boxPrompt[] = {
-    setColour(2), moveTo(22, 28), printLine("{                        }"),
+    setColour(2),  moveTo(22, 28), printLine("{                        }"),
     setColour(20), moveTo(22, 30), printLine("Press letter to locate"),
 };
 
@@ -26,7 +26,11 @@ constexpr DisplayStep boxlessPrompt[] = {setColour(20), moveTo(22, 30), printLin
 
 // Section A: a heading and two body lines, one of 171 characters (three rows).
 constexpr DisplayStep page1[] = {
-    moveToRow(1), setColour(4), printLine("                                 FIRST SECTION"), setColour(7), printLine(""),
+    moveToRow(1),
+    setColour(4),
+    printLine("                                 FIRST SECTION"),
+    setColour(7),
+    printLine(""),
     printLine("     A first body line on row 3."),
     printLine("     (A) A body line of three rows, padded with blanks so that every row        "
               "         breaks between words and the next row starts at the hanging indent,    "
@@ -37,21 +41,34 @@ constexpr DisplayStep page1[] = {
 // Section B opens with its heading on row 2 and ends its page in a green
 // highlight; the next page continues it.
 constexpr DisplayStep page2[] = {
-    moveToRow(2), setColour(4), printLine("                                 SECOND SECTION"), setColour(7), printLine(""),
-    printLine("   [TERM] the definition of a term."), overprint(4, 4, 2, "[TERM]"),
+    moveToRow(2),
+    setColour(4),
+    printLine("                                 SECOND SECTION"),
+    setColour(7),
+    printLine(""),
+    printLine("   [TERM] the definition of a term."),
+    overprint(4, 4, 2, "[TERM]"),
 };
 
 // Continues section B with no colour of its own, and prints beside the
 // footer on row 22.
 constexpr DisplayStep page3[] = {
     printLine("     Continued in the colour the browse prompt leaves."),
-    moveToRow(22), printLine("Beside the footer."),
+    moveToRow(22),
+    printLine("Beside the footer."),
 };
 
 // Section C: a composed line with two section signs and a number.
 constexpr DisplayStep page4[] = {
-    moveToRow(1), setColour(4), printLine("                                 THIRD SECTION"), setColour(7), printLine(""),
-    printInline("     (A) As set out in "), printInline(sectionSign), printInline(sectionSign), printNumber(73.682f),
+    moveToRow(1),
+    setColour(4),
+    printLine("                                 THIRD SECTION"),
+    setColour(7),
+    printLine(""),
+    printInline("     (A) As set out in "),
+    printInline(sectionSign),
+    printInline(sectionSign),
+    printNumber(73.682f),
     printLine("(A) of the rules."),
 };
 

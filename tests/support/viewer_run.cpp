@@ -48,7 +48,9 @@ Screen visible(const Screen& screen) {
   return seen;
 }
 
-bool rowBlank(const Screen& screen, int row) { return rowText(screen, row).find_first_not_of(' ') == std::string::npos; }
+bool rowBlank(const Screen& screen, int row) {
+  return rowText(screen, row).find_first_not_of(' ') == std::string::npos;
+}
 
 namespace {
 

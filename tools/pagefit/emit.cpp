@@ -48,8 +48,8 @@ std::string step(const Step& s) {
     case StepKind::PrintNumber:
       return "printNumber(" + floatLiteral(s.number) + ")";
     case StepKind::Overprint:
-      return "overprint(" + std::to_string(s.row) + ", " + std::to_string(s.column) + ", " +
-             std::to_string(s.colour) + ", " + literal(s.text) + ")";
+      return "overprint(" + std::to_string(s.row) + ", " + std::to_string(s.column) + ", " + std::to_string(s.colour) +
+             ", " + literal(s.text) + ")";
   }
   return {};
 }
@@ -77,8 +77,8 @@ std::string emitContent(const ContentSpec& spec, std::string_view name, std::str
   for (const PageSpec& page : spec.pages) steps(out, "page" + std::to_string(page.number), page.steps);
   out += "constexpr Page pages[] = {\n";
   for (const PageSpec& page : spec.pages)
-    out += "    {page" + std::to_string(page.number) + ", PageFooter::" +
-           (page.footer == vardek::PageFooter::End ? "End" : "Continued") + "},\n";
+    out += "    {page" + std::to_string(page.number) +
+           ", PageFooter::" + (page.footer == vardek::PageFooter::End ? "End" : "Continued") + "},\n";
   out += "};\n\n}  // namespace\n\n";
   out += "extern const ViewerContent " + std::string(name) + ";\n";
   out += "constinit const ViewerContent " + std::string(name) + "{\n";

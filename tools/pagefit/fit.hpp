@@ -23,8 +23,8 @@ struct Prose {
 struct Fitted {
   std::vector<Step> steps;  // PrintInline pieces, signs and numbers, then (for a body line) a closing PrintLine
   int rows = 0;
-  int endColumn = 0;        // column of the last character
-  std::string error;        // empty when it fits
+  int endColumn = 0;  // column of the last character
+  std::string error;  // empty when it fits
 };
 
 // A body line starting in `column`. With `lead` it is the first piece of a

@@ -114,9 +114,7 @@ class Parser {
   }
 
  private:
-  static bool isBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-  }
+  static bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
   void fail(const std::string& message) { problems_.push_back({lineNumber_, page_, linesSoFar() + 1, message}); }
 
@@ -363,8 +361,8 @@ class Parser {
     const char* usage = "cols COLUMN TEXT [COLUMN TEXT | dots COLUMN] ...";
     for (std::size_t k = 1; k < tokens.size(); k += 2) {
       const bool dots = tokens[k].kind == Token::Kind::Word && tokens[k].value == "dots";
-      if (k + 1 >= tokens.size() || (!dots && (tokens[k].kind != Token::Kind::Number ||
-                                               tokens[k + 1].kind != Token::Kind::Text))) {
+      if (k + 1 >= tokens.size() ||
+          (!dots && (tokens[k].kind != Token::Kind::Number || tokens[k + 1].kind != Token::Kind::Text))) {
         fail(usage);
         return false;
       }

@@ -25,12 +25,10 @@ bool keyNamed(std::string_view name, Key& key) {
     Key key;
   };
   static const Named names[] = {
-      {"Enter", Key("\r")},         {"Esc", Key("\x1b")},         {"Tab", Key("\t")},
-      {"Backspace", Key("\b")},     {"Home", Key::scan('G')},     {"Up", Key::scan('H')},
-      {"PgUp", Key::scan('I')},     {"Left", Key::scan('K')},     {"Right", Key::scan('M')},
-      {"End", Key::scan('O')},      {"Down", Key::scan('P')},     {"PgDn", Key::scan('Q')},
-      {"Insert", Key::scan('R')},   {"Delete", Key::scan('S')},   {"F11", Key::scan('\x85')},
-      {"F12", Key::scan('\x86')},
+      {"Enter", Key("\r")},       {"Esc", Key("\x1b")},       {"Tab", Key("\t")},         {"Backspace", Key("\b")},
+      {"Home", Key::scan('G')},   {"Up", Key::scan('H')},     {"PgUp", Key::scan('I')},   {"Left", Key::scan('K')},
+      {"Right", Key::scan('M')},  {"End", Key::scan('O')},    {"Down", Key::scan('P')},   {"PgDn", Key::scan('Q')},
+      {"Insert", Key::scan('R')}, {"Delete", Key::scan('S')}, {"F11", Key::scan('\x85')}, {"F12", Key::scan('\x86')},
   };
   for (const Named& n : names)
     if (n.name == name) return key = n.key, true;
