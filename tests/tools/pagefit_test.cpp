@@ -16,6 +16,15 @@ using vardek::StepKind;
 
 std::string row(const std::string& record, int n) { return record.substr(static_cast<std::size_t>(n - 1) * 80, 80); }
 
+// True when the checker takes the record as it stands.
+bool problemsOfRecord(const std::string& record) {
+  ContentSpec spec;
+  spec.pages.push_back({1, vardek::PageFooter::End, {Step{.kind = StepKind::PrintLine, .text = record}}, 1});
+  std::vector<Problem> problems;
+  checkPages(spec, problems);
+  return problems.empty();
+}
+
 TEST(Fit, RowsBreakBetweenWordsAndContinueAtTheHangingIndent) {
   const std::string prose =
       "(A) Recognition and enhancement of the value of the amateur service to the public as a voluntary "
@@ -46,9 +55,18 @@ TEST(Fit, RowsBreakBetweenWordsAndContinueAtTheHangingIndent) {
 TEST(Fit, EachRowHoldsAsManyWordsAsFit) {
   // 75 characters of words, then a word of 5: it still fits in columns 76 to 80.
   const std::string first(75, 'a');
-  const Fitted f = fitProse({0, 0, 2, first + " bbbb cc"}, 1, false);
+  const Fitted f = fitProse({0, 9, 2, first + " bbbb cc"}, 1, false);
   ASSERT_EQ(f.error, "");
-  EXPECT_EQ(f.steps[0].text, first + " bbbbcc");
+  EXPECT_EQ(f.steps[0].text, first + " bbbb         cc");
+}
+
+TEST(Fit, RowsThatContinueInColumnOneKeepABlankInColumn80) {
+  // "bbbb" would end in column 80 and "cc" stand right below it in column 1.
+  const Fitted f = fitProse({0, 0, 2, std::string(75, 'a') + " bbbb cc"}, 1, false);
+  ASSERT_EQ(f.error, "");
+  EXPECT_EQ(row(f.steps[0].text, 1), std::string(75, 'a') + std::string(5, ' '));
+  EXPECT_EQ(f.steps[0].text.substr(80), "bbbb cc");
+  EXPECT_TRUE(problemsOfRecord(f.steps[0].text));
 }
 
 TEST(Fit, RefusesALineThatDoesNotFillItsRows) {

@@ -137,6 +137,10 @@ Fitted fitProse(const Prose& prose, int column, bool lead) {
     rowHasWord = false;
   };
 
+  // Where further rows start in column 1, a row that ended in column 80
+  // would run straight into the next row's first word: keep a blank there.
+  const int limit = prose.cont == 0 ? width - 1 : width;
+
   std::vector<Word>& words = parsed.words;
   for (std::size_t w = 0; w < words.size(); ++w) {
     Word& word = words[w];
@@ -146,8 +150,8 @@ Fitted fitProse(const Prose& prose, int column, bool lead) {
     }
     const int length = static_cast<int>(word.glyphs.size());
     const int needed = length + (rowHasWord ? 1 : 0);
-    if (col + needed - 1 > width) {
-      const int room = width - col + 1 - (rowHasWord ? 1 : 0);
+    if (col + needed - 1 > limit) {
+      const int room = limit - col + 1 - (rowHasWord ? 1 : 0);
       const std::size_t keep = room > 1 ? hyphenBreak(word, static_cast<std::size_t>(room)) : 0;
       if (keep > 0) {
         if (rowHasWord) {
@@ -163,7 +167,7 @@ Fitted fitProse(const Prose& prose, int column, bool lead) {
         continue;
       }
       if (rowHasWord) newRow();
-      if (col + length - 1 > width) {
+      if (col + length - 1 > limit) {
         fitted.error = "the word \"" + wordText(word) + "\" does not fit in a row";
         return fitted;
       }
