@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 need=""
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
+command -v python3 >/dev/null 2>&1 || need="$need python3"
 pkg-config --exists ncursesw 2>/dev/null || need="$need libncurses-dev pkg-config"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
 if [ -n "$need" ]; then
