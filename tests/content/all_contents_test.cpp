@@ -53,11 +53,22 @@ TEST_P(EveryContent, PagesStayAboveThePromptAndClearOfTheirFooter) {
     SCOPED_TRACE("page " + std::to_string(page));
     const bool continued = c.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::Continued;
     const int footerFirst = continued ? 36 : 39;
+    const int footerLast = continued ? 46 : 43;
     for (const testing::PrintedLine& line : printedLines(c, page)) {
       EXPECT_LE(line.lastRow, 22) << line.text;
-      if (line.lastRow == 22 && !line.text.empty()) {
-        const int startOn22 = line.firstRow == 22 ? line.firstColumn : 1;
-        EXPECT_TRUE(line.lastColumn < footerFirst || startOn22 > (continued ? 46 : 43)) << line.text;
+      // What a line prints on row 22 must stay out of the footer's columns;
+      // blanks there are covered by the footer and do not count.
+      int row = line.firstRow;
+      int column = line.firstColumn;
+      for (char ch : line.text) {
+        if (column > 80) {
+          column = 1;
+          ++row;
+        }
+        if (row == 22 && ch != ' ') {
+          EXPECT_TRUE(column < footerFirst || column > footerLast) << line.text;
+        }
+        ++column;
       }
       EXPECT_FALSE(line.lastColumn == 80 && !line.text.empty()) << "ends in column 80: " << line.text;
       EXPECT_LE(line.text.size(), 239u);

@@ -176,6 +176,8 @@ TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
       "page 1 end\nraw 78*\" \" \"word\"\n",
       // Row 22 beside the End footer, clear of columns 39 to 43.
       "page 1 end\nrow 22\nline 29*\"x\"\n",
+      // Blanks under the footer, a word after it.
+      "page 1 continued\nrow 22\nline 66*\" \" \"paragraph\"\n",
       // A break after a hyphen that is part of the text.
       "page 1 end\nline 75*\"a\" \" non-Government\"\n",
       // A composed line whose closing piece starts with blanks and wraps.

@@ -75,7 +75,8 @@ class PagePlay {
         fail("prints below row 22, where the browse prompt stands");
         reportedLow_ = true;
       }
-      if (row_ == 22 && column_ >= footerFirst_ && column_ <= footerLast_ && !reportedFooter_) {
+      // Blanks there are covered by the footer; only a character would clash.
+      if (row_ == 22 && c != ' ' && column_ >= footerFirst_ && column_ <= footerLast_ && !reportedFooter_) {
         fail("prints in column " + std::to_string(column_) + " of row 22, where the footer stands");
         reportedFooter_ = true;
       }
