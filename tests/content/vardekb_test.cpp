@@ -1,0 +1,639 @@
+// VARDEKB, Station Operation Standards: the menu, the eighteen pages, the end
+// screen and the keys between them, checked on the screens the engine draws.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/contents.hpp"
+#include "tests/support/viewer_run.hpp"
+
+namespace vardek {
+namespace {
+
+using namespace std::string_literals;
+using testing::colour;
+using testing::printedLines;
+using testing::rowBlank;
+using testing::rowText;
+using testing::run;
+using testing::text;
+
+const ViewerContent& viewer = content::vardekb;
+constexpr int pageCount = 18;
+
+struct Section {
+  char letter;
+  int row;
+  std::string_view label;
+  int firstPage;
+  int headingRow;
+  int headingBlanks;
+  std::string_view heading;
+};
+
+// The menu labels and the page headings do not always agree (97.103, 97.115,
+// 97.121); both are shown as they stand.
+const Section sections[] = {
+    {'A', 5, "97.101 General standards", 1, 1, 31, "GENERAL STANDARDS"},
+    {'B', 6, "97.103 Station licensee responsibilities", 2, 1, 24, "STATION LICENSE RESPONSIBILITIES"},
+    {'C', 7, "97.105 Control operator duties", 3, 1, 30, "CONTROL OPERATOR DUTIES"},
+    {'D', 8, "97.107 Alien control operator privileges", 4, 1, 24, "ALIEN CONTROL OPERATOR PRIVILEGES"},
+    {'E', 9, "97.109 Station control", 6, 1, 33, "STATION CONTROL"},
+    {'F', 10, "97.111 Authorized transmissions", 7, 1, 29, "AUTHORIZED TRANSMISSIONS"},
+    {'G', 11, "97.113 Prohibited transmissions", 9, 1, 27, "PROHIBITED TRANSMISSIONS"},
+    {'H', 12, "97.115 Third party traffic", 12, 1, 29, "THIRD-PARTY COMMUNICATIONS"},
+    {'I', 13, "97.117 International communications", 14, 2, 26, "INTERNATIONAL COMMUNICATIONS"},
+    {'J', 14, "97.119 Station identification", 15, 1, 29, "STATION IDENTIFICATION"},
+    {'K', 15, "97.121 Restricted operation", 18, 1, 30, "RESTRICTED OPERATIONS"},
+};
+
+// The menu letter of the page's section, then D until the page.
+std::vector<std::string> keysTo(int page) {
+  const Section* section = &sections[0];
+  for (const Section& s : sections)
+    if (s.firstPage <= page) section = &s;
+  std::vector<std::string> keys{std::string(1, section->letter)};
+  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
+  return keys;
+}
+
+std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
+  keys.push_back(key);
+  return keys;
+}
+
+Screen menuScreen() { return run(viewer, {}).screen; }
+Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
+Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
+
+// Whether the screen shows page `page`: every line of its steps where it
+// lands, and its footer.
+bool shows(const Screen& screen, int page) {
+  for (const testing::PrintedLine& line : printedLines(viewer, page)) {
+    int row = line.firstRow;
+    int column = line.firstColumn;
+    for (char c : line.text) {
+      if (column > screenColumns) column = 1, ++row;
+      if (text(screen, row, column++, 1) != std::string(1, c)) return false;
+    }
+  }
+  return viewer.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End
+             ? text(screen, 22, 39, 5) == "[END]"
+             : text(screen, 22, 36, 11) == "[CONTINUED]";
+}
+
+int leadingBlanks(const std::string& row) {
+  const std::size_t at = row.find_first_not_of(' ');
+  return at == std::string::npos ? screenColumns : static_cast<int>(at);
+}
+
+TEST(Vardekb, TitleRowOverTheFrame) {
+  struct Piece {
+    int column;
+    std::string text;
+    int colour;
+  };
+  const Piece pieces[] = {
+      {19, "\xCD", 2}, {20, "{ ", 2},   {22, "SUBPART", 4},
+      {29, " ", 2},    {30, "[", 2},    {31, "B", 23},
+      {32, "]", 2},    {33, " ", 2},    {34, "STATION OPERATION STANDARDS", 4},
+      {61, " }", 2},   {63, "\xCD", 2},
+  };
+  const Screen s = menuScreen();
+  for (const Piece& p : pieces) {
+    EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
+    EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
+  }
+}
+
+TEST(Vardekb, MenuLinesAndReturnLine) {
+  const Screen s = menuScreen();
+  for (const Section& e : sections) {
+    SCOPED_TRACE(e.letter);
+    EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
+    EXPECT_EQ(colour(s, e.row, 20), 4);
+    EXPECT_EQ(colour(s, e.row, 21), 7);
+    EXPECT_EQ(colour(s, e.row, 22), 4);
+    EXPECT_EQ(text(s, e.row, 23, 57), "  " + std::string(e.label) + std::string(55 - e.label.size(), ' '));
+    EXPECT_EQ(colour(s, e.row, 25), 7);
+  }
+  const std::string back = "[Q]  *** Return to Merivane ***";
+  EXPECT_EQ(text(s, 17, 20, static_cast<int>(back.size())), back);
+  EXPECT_EQ(colour(s, 17, 21), 23);
+  EXPECT_EQ(colour(s, 17, 25), 7);
+  for (int row : {2, 3, 4, 16, 18, 19, 20, 21}) EXPECT_EQ(text(s, row, 2, 78), std::string(78, ' ')) << row;
+}
+
+TEST(Vardekb, PromptIsABoxInThreePrints) {
+  const DisplayStep steps[] = {
+      step::setColour(2),  step::moveTo(22, 28), step::printLine("{"),
+      step::setColour(20), step::moveTo(22, 29), step::printLine(" Press letter to locate "),
+      step::setColour(2),  step::moveTo(22, 53), step::printLine("}"),
+  };
+  ASSERT_EQ(viewer.menuPrompt.size(), std::size(steps));
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const DisplayStep& got = viewer.menuPrompt[i];
+    EXPECT_EQ(got.kind, steps[i].kind);
+    EXPECT_EQ(got.row, steps[i].row);
+    EXPECT_EQ(got.column, steps[i].column);
+    EXPECT_EQ(got.colour, steps[i].colour);
+    EXPECT_EQ(got.text, steps[i].text);
+  }
+
+  const Screen s = menuScreen();
+  EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
+  EXPECT_EQ(colour(s, 22, 28), 2);
+  EXPECT_EQ(colour(s, 22, 53), 2);
+  for (int column = 30; column <= 51; ++column) EXPECT_EQ(colour(s, 22, column), 20) << column;
+}
+
+TEST(Vardekb, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
+  for (const Section& e : sections)
+    for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
+      SCOPED_TRACE(key);
+      const testing::Outcome o = run(viewer, {std::string(1, key)});
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(shows(o.screen, e.firstPage));
+    }
+}
+
+TEST(Vardekb, MenuRefusesOtherKeysWithABeepAndRedraws) {
+  const Screen menu = menuScreen();
+  for (const std::string& key : {"L"s, "l"s, "Z"s, "0"s, "-"s, "\r"s, "\x1b"s, "\0;"s, "\0H"s, "AB"s}) {
+    SCOPED_TRACE(key);
+    const testing::Outcome o = run(viewer, {key});
+    EXPECT_EQ(o.beeps, 1);
+    EXPECT_FALSE(o.handedOver);
+    EXPECT_TRUE(o.screen == menu);
+  }
+}
+
+TEST(Vardekb, QOnTheMenuHandsOverWithTheMenuStillShown) {
+  const Screen menu = menuScreen();
+  for (const std::string& key : {"Q"s, "q"s}) {
+    const testing::Outcome o = run(viewer, {key});
+    EXPECT_TRUE(o.handedOver) << key;
+    EXPECT_EQ(o.program, "MENU");
+    EXPECT_TRUE(o.screen == menu) << key;
+  }
+}
+
+TEST(Vardekb, HeadingsCentredInRedAboveAnEmptyRow) {
+  for (const Section& e : sections) {
+    SCOPED_TRACE(e.heading);
+    const Screen s = pageScreen(e.firstPage);
+    const auto blanks = static_cast<std::size_t>(e.headingBlanks);
+    EXPECT_EQ(rowText(s, e.headingRow),
+              std::string(blanks, ' ') + std::string(e.heading) + std::string(80 - blanks - e.heading.size(), ' '));
+    for (int column = e.headingBlanks + 1; column <= e.headingBlanks + static_cast<int>(e.heading.size()); ++column)
+      if (text(s, e.headingRow, column, 1) != " ") {
+        EXPECT_EQ(colour(s, e.headingRow, column), 4) << column;
+      }
+    for (int row = 1; row < e.headingRow; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
+    EXPECT_TRUE(rowBlank(s, e.headingRow + 1));
+  }
+}
+
+// The blanks before a body line's first row and before each further row.
+struct Indent {
+  int first;
+  int cont;
+};
+constexpr Indent letteredAB{3, 7};  // (A) to (D) of 97.101 and 97.103
+constexpr Indent furtherAB{7, 7};
+constexpr Indent lettered{5, 9};
+constexpr Indent furtherLettered{9, 9};
+constexpr Indent item{9, 13};
+constexpr Indent furtherItem{13, 13};
+constexpr Indent introduction{5, 0};  // 97.117
+constexpr Indent furtherIntroduction{0, 0};
+
+struct BodyLine {
+  int row;  // where it starts
+  Indent indent;
+};
+
+struct Layout {
+  int page;
+  int firstRow;
+  int lastRow;
+  PageFooter footer;
+  std::vector<BodyLine> body;
+};
+
+constexpr auto Continued = PageFooter::Continued;
+constexpr auto End = PageFooter::End;
+
+const Layout layouts[] = {
+    {1, 1, 14, End, {{3, letteredAB}, {6, letteredAB}, {9, furtherAB}, {10, letteredAB}, {13, letteredAB}}},
+    {2,
+     1,
+     15,
+     End,
+     {{3, letteredAB}, {6, furtherAB}, {7, letteredAB}, {10, letteredAB}, {13, furtherAB}, {15, furtherAB}}},
+    {3, 1, 7, End, {{3, lettered}, {5, lettered}}},
+    {4,
+     1,
+     19,
+     Continued,
+     {{3, lettered}, {5, item}, {8, item}, {9, item}, {11, item}, {14, lettered}, {16, item}, {18, item}}},
+    {5, 1, 9, End, {{1, item}, {4, item}, {6, lettered}, {9, furtherLettered}}},
+    {6,
+     1,
+     21,
+     End,
+     {{3, lettered},
+      {4, lettered},
+      {6, lettered},
+      {8, lettered},
+      {11, furtherLettered},
+      {14, furtherLettered},
+      {15, lettered},
+      {18, furtherLettered},
+      {21, furtherLettered}}},
+    {7,
+     1,
+     20,
+     Continued,
+     {{3, lettered}, {5, item}, {8, furtherItem}, {10, item}, {13, item}, {16, item}, {19, furtherItem}}},
+    {8, 1, 13, End, {{1, lettered}, {4, item}, {5, item}, {7, item}, {9, item}, {10, item}, {12, item}, {13, item}}},
+    {9,
+     1,
+     21,
+     Continued,
+     {{3, lettered}, {6, furtherLettered}, {9, lettered}, {12, furtherLettered}, {15, item}, {18, item}, {20, item}}},
+    {10,
+     1,
+     21,
+     Continued,
+     {{1, item},
+      {4, lettered},
+      {6, item},
+      {8, item},
+      {10, item},
+      {13, {9, 9}},  // items (4) and (5), one row each
+      {16, lettered},
+      {19, furtherLettered},
+      {21, furtherLettered}}},
+    {11,
+     1,
+     22,
+     End,
+     {{1, furtherLettered},
+      {4, furtherLettered},
+      {5, lettered},
+      {7, furtherLettered},
+      {10, furtherLettered},
+      {13, furtherLettered},
+      {16, furtherLettered},
+      {19, furtherLettered},
+      {20, lettered}}},
+    {12,
+     1,
+     21,
+     Continued,
+     {{3, lettered},
+      {4, item},
+      {5, item},
+      {8, furtherItem},
+      {11, furtherItem},
+      {14, lettered},
+      {15, item},
+      {18, item},
+      {21, furtherItem}}},
+    {13, 1, 8, End, {{1, furtherItem}, {3, lettered}, {5, lettered}, {8, furtherLettered}}},
+    {14, 2, 8, End, {{4, introduction}, {7, furtherIntroduction}}},
+    {15,
+     1,
+     19,
+     Continued,
+     {{3, lettered}, {6, furtherLettered}, {9, furtherLettered}, {11, lettered}, {13, item}, {15, item}, {17, item}}},
+    {16,
+     1,
+     20,
+     Continued,
+     {{1, item},
+      {3, furtherItem},
+      {5, lettered},
+      {8, furtherLettered},
+      {9, furtherLettered},
+      {12, furtherLettered},
+      {14, lettered},
+      {17, furtherLettered},
+      {18, lettered},
+      {20, furtherLettered}}},
+    {17,
+     1,
+     20,
+     End,
+     {{1, item},
+      {3, item},
+      {5, item},
+      {8, item},
+      {11, lettered},
+      {14, furtherLettered},
+      {17, furtherLettered},
+      {20, furtherLettered}}},
+    {18,
+     1,
+     14,
+     End,
+     {{3, lettered}, {6, furtherLettered}, {9, furtherLettered}, {11, furtherLettered}, {12, lettered}}},
+};
+
+TEST(Vardekb, EighteenPagesInChainOrder) {
+  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
+  for (const Layout& layout : layouts)
+    EXPECT_EQ(viewer.pages[static_cast<std::size_t>(layout.page - 1)].footer, layout.footer) << layout.page;
+}
+
+// A page that opens a section prints its heading and an empty line before
+// the body; a page that continues one starts its body on row 1.
+std::size_t headingLines(int page) {
+  for (const Section& s : sections)
+    if (s.firstPage == page) return 2;
+  return 0;
+}
+
+TEST(Vardekb, BodyLinesStartOnTheirRowsAndFillThemToTheNext) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const std::vector<testing::PrintedLine> printed = printedLines(viewer, layout.page);
+    const std::size_t skip = headingLines(layout.page);
+    ASSERT_EQ(printed.size(), skip + layout.body.size());
+    for (std::size_t i = 0; i < layout.body.size(); ++i) {
+      const testing::PrintedLine& line = printed[skip + i];
+      const int next = i + 1 < layout.body.size() ? layout.body[i + 1].row : layout.lastRow + 1;
+      EXPECT_EQ(line.firstRow, layout.body[i].row);
+      EXPECT_EQ(line.firstColumn, 1) << line.text;
+      EXPECT_EQ(line.lastRow, next - 1) << line.text;
+    }
+  }
+}
+
+TEST(Vardekb, BodyRowsStartAtTheirIndents) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const Screen s = pageScreen(layout.page);
+    for (std::size_t i = 0; i < layout.body.size(); ++i) {
+      const BodyLine& line = layout.body[i];
+      const int next = i + 1 < layout.body.size() ? layout.body[i + 1].row : layout.lastRow + 1;
+      EXPECT_EQ(leadingBlanks(rowText(s, line.row)), line.indent.first) << "row " << line.row;
+      for (int row = line.row + 1; row < next; ++row) {
+        // A body line may close with an empty row where its paragraph ends.
+        if (row == next - 1 && rowBlank(s, row)) continue;
+        EXPECT_EQ(leadingBlanks(rowText(s, row)), line.indent.cont) << "row " << row;
+      }
+    }
+  }
+}
+
+TEST(Vardekb, RowsOutsideTheBodyStayEmptyAndFootersShow) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const Screen s = pageScreen(layout.page);
+    for (int row = 1; row <= 21; ++row)
+      if (row < layout.firstRow || row > layout.lastRow) {
+        EXPECT_TRUE(rowBlank(s, row)) << row;
+      }
+    EXPECT_FALSE(rowBlank(s, layout.lastRow));
+    if (layout.footer == End) {
+      EXPECT_EQ(text(s, 22, 39, 5), "[END]");
+      EXPECT_EQ(colour(s, 22, 39), 4);
+      EXPECT_EQ(colour(s, 22, 40), 7);
+      EXPECT_EQ(colour(s, 22, 43), 4);
+    } else {
+      EXPECT_EQ(text(s, 22, 36, 11), "[CONTINUED]");
+      EXPECT_EQ(colour(s, 22, 36), 4);
+      EXPECT_EQ(colour(s, 22, 37), 7);
+      EXPECT_EQ(colour(s, 22, 46), 4);
+    }
+  }
+}
+
+TEST(Vardekb, BodyTextIsWhiteOnEveryPageOfTheChain) {
+  // Pages that continue a section set no colour: they rely on the white the
+  // browse prompt of the page before leaves.
+  std::vector<std::string> keys{"A"};
+  for (int page = 2; page <= pageCount; ++page) keys.emplace_back("D");
+  keys.emplace_back("D");
+  const testing::Outcome o = run(viewer, keys);
+  ASSERT_EQ(o.screens.size(), keys.size());
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const Screen& s = o.screens[static_cast<std::size_t>(layout.page)];
+    ASSERT_TRUE(shows(s, layout.page));
+    for (int row = layout.body.front().row; row <= std::min(layout.lastRow, 21); ++row)
+      for (int column = 1; column <= screenColumns; ++column)
+        if (text(s, row, column, 1) != " ") {
+          EXPECT_EQ(colour(s, row, column), 7) << row << "," << column;
+        }
+  }
+}
+
+TEST(Vardekb, PageElevenEndsOnRowTwentyTwoBesideItsFooter) {
+  const Screen s = pageScreen(11);
+  EXPECT_EQ(text(s, 22, 1, 18), "         stations.");
+  for (int column = 10; column <= 18; ++column) EXPECT_EQ(colour(s, 22, column), 7);
+  EXPECT_EQ(text(s, 22, 19, 20), std::string(20, ' '));
+  EXPECT_EQ(text(s, 22, 39, 5), "[END]");
+  EXPECT_EQ(colour(s, 22, 39), 4);
+  EXPECT_EQ(colour(s, 22, 41), 7);
+  EXPECT_EQ(colour(s, 22, 43), 4);
+}
+
+TEST(Vardekb, PageFourteenLeavesRowOneEmptyAndEndsUnpadded) {
+  const Screen s = pageScreen(14);
+  EXPECT_TRUE(rowBlank(s, 1));
+  EXPECT_TRUE(rowBlank(s, 3));
+  const testing::PrintedLine last = printedLines(viewer, 14).back();
+  EXPECT_EQ(last.firstRow, 7);
+  EXPECT_EQ(last.firstColumn, 1);
+  EXPECT_EQ(last.lastRow, 8);
+  EXPECT_EQ(last.lastColumn, 7);
+  EXPECT_EQ(last.text.size(), 87u);
+  EXPECT_NE(last.text.front(), ' ');
+  EXPECT_EQ(last.text.find("  "), std::string::npos);  // no padding inside
+  EXPECT_EQ(rowText(s, 8), last.text.substr(80) + std::string(73, ' '));
+}
+
+// A composed line: a first piece and the section signs printed inline, maybe
+// a number, and a closing piece.
+struct Composed {
+  int page;
+  int row;  // the row on which the signs stand
+  std::size_t firstPieceLength;
+  int signs;
+  float number;  // 0 where the line prints none
+  std::string_view closing;
+  int signColumn;
+  std::string_view shown;  // from the first sign on
+};
+
+const Composed composedLines[] = {
+    {2, 14, 151, 2, 0.0f, " 0.314", 72, "\025\025 0.314"},
+    {16, 2, 134, 2, 73.682f, "(A) of the", 55, "\025\025 73.682 (A) of the"},
+    {16, 19, 114, 1, 97.9f, "(b) of this Part, an indicator must", 35, "\025 97.9 (b) of this Part, an indicator must"},
+};
+
+// The steps of each line of a page that a PrintLine closes after inline steps.
+std::vector<std::vector<DisplayStep>> inlineRuns(int page) {
+  std::vector<std::vector<DisplayStep>> runs;
+  std::vector<DisplayStep> current;
+  for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps) {
+    if (step.kind == StepKind::PrintInline || step.kind == StepKind::PrintNumber) current.push_back(step);
+    if (step.kind == StepKind::PrintLine) {
+      if (!current.empty()) {
+        current.push_back(step);
+        runs.push_back(current);
+      }
+      current.clear();
+    }
+  }
+  return runs;
+}
+
+TEST(Vardekb, ThreeComposedLinesQuoteRulesBySectionSign) {
+  std::vector<std::vector<DisplayStep>> runs;
+  for (int page = 1; page <= pageCount; ++page) {
+    const auto found = inlineRuns(page);
+    EXPECT_TRUE(found.empty() || page == 2 || page == 16) << page;
+    runs.insert(runs.end(), found.begin(), found.end());
+  }
+  ASSERT_EQ(runs.size(), std::size(composedLines));
+
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Composed& c = composedLines[i];
+    SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.row));
+    const std::vector<DisplayStep>& steps = runs[i];
+    const std::size_t count = 1 + static_cast<std::size_t>(c.signs) + (c.number != 0.0f ? 1 : 0) + 1;
+    ASSERT_EQ(steps.size(), count);
+    EXPECT_EQ(steps[0].kind, StepKind::PrintInline);
+    EXPECT_EQ(steps[0].text.size(), c.firstPieceLength);
+    for (int k = 1; k <= c.signs; ++k) {
+      EXPECT_EQ(steps[static_cast<std::size_t>(k)].kind, StepKind::PrintInline);
+      EXPECT_EQ(steps[static_cast<std::size_t>(k)].text, "\025");
+    }
+    if (c.number != 0.0f) {
+      const DisplayStep& number = steps[count - 2];
+      EXPECT_EQ(number.kind, StepKind::PrintNumber);  // held as a value, not as text
+      EXPECT_EQ(number.number, c.number);
+    }
+    EXPECT_EQ(steps.back().kind, StepKind::PrintLine);
+    EXPECT_EQ(steps.back().text, c.closing);
+
+    const Screen s = pageScreen(c.page);
+    const int width = static_cast<int>(c.shown.size());
+    EXPECT_EQ(text(s, c.row, c.signColumn, width), c.shown);
+    EXPECT_EQ(text(s, c.row, c.signColumn - 1, 1), " ");
+    EXPECT_TRUE(text(s, c.row, c.signColumn + width, 81 - c.signColumn - width).find_first_not_of(' ') ==
+                std::string::npos);
+  }
+}
+
+TEST(Vardekb, ComposedLinesContinueAtTheirIndents) {
+  const Screen two = pageScreen(2);
+  EXPECT_EQ(text(two, 14, 1, 8), "       s");
+  EXPECT_EQ(text(two, 14, 57, 14), "in accord with");
+  EXPECT_EQ(text(two, 14, 80, 1), " ");
+  EXPECT_EQ(text(two, 15, 1, 28), "       (x) of the FCC Rules.");
+
+  const Screen sixteen = pageScreen(16);
+  EXPECT_EQ(text(sixteen, 2, 1, 14), std::string(13, ' ') + "s");
+  EXPECT_EQ(text(sixteen, 2, 40, 15), "monochrome, of ");
+  EXPECT_EQ(text(sixteen, 19, 1, 34), "         privileges authorized by ");
+}
+
+TEST(Vardekb, DAndUCrossEverySectionBorder) {
+  for (const Section& e : sections) {
+    if (e.firstPage == 1) continue;
+    SCOPED_TRACE(e.letter);
+    for (const std::string& down : {"D"s, "d"s}) {
+      const testing::Outcome o = run(viewer, plus(keysTo(e.firstPage - 1), down));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(shows(o.screen, e.firstPage)) << down;
+    }
+    for (const std::string& up : {"U"s, "u"s}) {
+      const testing::Outcome o = run(viewer, plus(keysTo(e.firstPage), up));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(shows(o.screen, e.firstPage - 1)) << up;
+    }
+  }
+}
+
+TEST(Vardekb, UOnPageOneAndQOnAnyPageShowTheMenu) {
+  const Screen menu = menuScreen();
+  for (const std::string& up : {"U"s, "u"s}) EXPECT_TRUE(run(viewer, {"A", up}).screen == menu) << up;
+  for (int page : {1, 5, 11, 14, 18})
+    for (const std::string& quit : {"Q"s, "q"s}) {
+      const testing::Outcome o = run(viewer, plus(keysTo(page), quit));
+      EXPECT_FALSE(o.handedOver);
+      EXPECT_TRUE(o.screen == menu) << page << quit;
+    }
+}
+
+TEST(Vardekb, APageRefusesOtherKeysAndShowsItselfAgain) {
+  for (const std::string& key : {"X"s, "r"s, "\0P"s, " "s}) {
+    SCOPED_TRACE(key);
+    const testing::Outcome o = run(viewer, plus(keysTo(16), key));
+    EXPECT_EQ(o.beeps, 1);
+    EXPECT_TRUE(o.screen == pageScreen(16));
+  }
+}
+
+TEST(Vardekb, DOnTheLastPageShowsTheEndScreen) {
+  for (const std::string& down : {"D"s, "d"s}) {
+    const Screen s = run(viewer, plus(keysTo(pageCount), down)).screen;
+    EXPECT_TRUE(rowBlank(s, 1));
+    EXPECT_EQ(rowText(s, 2), std::string(25, ' ') + "END OF STATION OPERATION STANDARDS" + std::string(21, ' '));
+    for (int column = 26; column <= 59; ++column)
+      if (text(s, 2, column, 1) != " ") {
+        EXPECT_EQ(colour(s, 2, column), 4) << column;
+      }
+    struct Option {
+      int column;
+      std::string_view text;
+      int colour;
+    };
+    for (const Option& o : {Option{15, "R", 4}, Option{17, "Rerun this segment", 7}, Option{37, "Q", 4},
+                            Option{39, "Return to Merivane", 7}}) {
+      EXPECT_EQ(text(s, 4, o.column, static_cast<int>(o.text.size())), o.text);
+      EXPECT_EQ(colour(s, 4, o.column), o.colour);
+    }
+    for (int row : {3, 5, 22, 23}) EXPECT_TRUE(rowBlank(s, row)) << row;
+  }
+}
+
+TEST(Vardekb, EndScreenRerunsOnRAndHandsOverOnQWithoutClearing) {
+  const std::vector<std::string> toEnd = plus(keysTo(pageCount), "D");
+  const Screen end = endScreen();
+  for (const std::string& rerun : {"R"s, "r"s}) {
+    const testing::Outcome o = run(viewer, plus(plus(toEnd, rerun), "G"));
+    EXPECT_EQ(o.startUps, 2) << rerun;
+    EXPECT_TRUE(o.screens.back() == menuScreen()) << rerun;
+    EXPECT_TRUE(shows(o.screen, 9)) << rerun;
+  }
+  for (const std::string& quit : {"Q"s, "q"s}) {
+    const testing::Outcome o = run(viewer, plus(toEnd, quit));
+    EXPECT_TRUE(o.handedOver) << quit;
+    EXPECT_EQ(o.program, "MENU");
+    EXPECT_TRUE(o.screen == end) << quit;
+  }
+}
+
+TEST(Vardekb, EndScreenBeepsOnNAndEveryOtherKey) {
+  const Screen end = endScreen();
+  for (const std::string& key : {"N"s, "n"s, "U"s, "D"s, "\0;"s, "\r"s}) {
+    SCOPED_TRACE(key);
+    const testing::Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), key));
+    EXPECT_EQ(o.beeps, 1);
+    EXPECT_FALSE(o.handedOver);
+    EXPECT_TRUE(o.screen == end);
+  }
+}
+
+}  // namespace
+}  // namespace vardek
