@@ -6,7 +6,8 @@
 set -eu
 cd "$(dirname "$0")/../.."
 build=build/dev
-programs="VARDEKA VARDEKB VARDEKC VARDEKD VARDEKE VARDEKF VARDEKG"
+# Every viewer whose content is in the tree.
+programs=$(for f in content/*.content; do basename "$f" .content | tr a-z A-Z; done)
 scratch=$(mktemp -d)
 trap 'tmux -L vardek-package kill-server 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -45,11 +46,11 @@ mkdir "$scratch/path"
 printf '#!/bin/sh\necho MENU-STARTED\nsleep 5\n' > "$scratch/path/MENU"
 chmod +x "$scratch/path/MENU"
 tmux -L vardek-package -f /dev/null new-session -d -x 80 -y 25 \
-  "env PATH=$scratch/path:/usr/bin:/bin TERM=xterm-256color $root/usr/bin/VARDEKA"
+  "env PATH=$scratch/path:/usr/bin:/bin TERM=xterm-256color $root/usr/bin/VARDEKB"
 sleep 1
-tmux -L vardek-package capture-pane -p | grep -q "GENERAL PROVISIONS" || fail "VARDEKA from the package shows no menu"
+tmux -L vardek-package capture-pane -p | grep -q "STATION OPERATION STANDARDS" || fail "VARDEKB from the package shows no menu"
 tmux -L vardek-package send-keys q
 sleep 1
-tmux -L vardek-package capture-pane -p | grep -q "MENU-STARTED" || fail "VARDEKA from the package did not start MENU"
+tmux -L vardek-package capture-pane -p | grep -q "MENU-STARTED" || fail "VARDEKB from the package did not start MENU"
 if [ "$installed" = yes ]; then dpkg -r vardek >/dev/null; fi
-echo "check_package: package $(basename "$deb") installs, holds the seven viewers and the manual page, and starts"
+echo "check_package: package $(basename "$deb") installs, holds" $programs "and the manual page, and starts"
