@@ -1,0 +1,1023 @@
+// VARDEKD, the first half of subpart D: the title row and menu, the rows of
+// the 23 pages and their footers, the six band tables and the emission table
+// cell by cell, the lines with a section sign, and where every key leads.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/contents.hpp"
+#include "tests/support/viewer_run.hpp"
+
+namespace vardek::testing {
+namespace {
+
+using namespace std::string_literals;
+
+const ViewerContent& viewer = content::vardekd;
+constexpr int pageCount = 23;
+const std::string sign = "\025";
+
+struct Section {
+  char letter;
+  int row;
+  std::string_view label;
+  int firstPage;
+  int headingColumn;
+  std::string_view heading;
+};
+
+constexpr Section sections[] = {
+    {'A', 6, "97.301 Authorized frequency bands", 1, 27, "AUTHORIZED FREQUENCY BANDS"},
+    {'B', 7, "97.303 Frequency sharing requirements", 7, 26, "FREQUENCY SHARING REQUIREMENTS"},
+    {'C', 8, "97.305 Authorized emission types", 16, 28, "AUTHORIZED EMISSION TYPES"},
+    {'D', 9, "97.307 Emission standards", 20, 33, "EMISSION STANDARDS"},
+};
+
+const Section* sectionOpenedBy(int page) {
+  for (const Section& s : sections)
+    if (s.firstPage == page) return &s;
+  return nullptr;
+}
+
+// The keys that open page `page` from the program start: its section's
+// letter, then D down to it.
+std::vector<std::string> keysTo(int page) {
+  const Section* section = &sections[0];
+  for (const Section& s : sections)
+    if (s.firstPage <= page) section = &s;
+  std::vector<std::string> keys{std::string(1, section->letter)};
+  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
+  return keys;
+}
+
+std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
+  keys.push_back(key);
+  return keys;
+}
+
+Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
+Screen menuScreen() { return run(viewer, {}).screen; }
+Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
+
+PageFooter footerOf(int page) { return viewer.pages[static_cast<std::size_t>(page - 1)].footer; }
+
+// Whether the screen shows page `page`: every line of its steps where they
+// land, and its footer.
+bool shows(const Screen& screen, int page) {
+  for (const PrintedLine& line : printedLines(viewer, page)) {
+    int row = line.firstRow;
+    int column = line.firstColumn;
+    for (char c : line.text) {
+      if (column > screenColumns) column = 1, ++row;
+      const bool underFooter = row == 22 && column >= 36 && column <= 46;
+      if (!underFooter && text(screen, row, column, 1) != std::string(1, c)) return false;
+      ++column;
+    }
+  }
+  return footerOf(page) == PageFooter::End ? text(screen, 22, 39, 5) == "[END]"
+                                           : text(screen, 22, 36, 11) == "[CONTINUED]";
+}
+
+// A text set into a row of 80 blanks at a column.
+std::string placed(std::string row, int column, std::string_view piece) {
+  row.resize(80, ' ');
+  row.replace(static_cast<std::size_t>(column - 1), piece.size(), piece);
+  return row;
+}
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+
+TEST(Vardekd, TitleRowSetIntoTheTopLineOfTheFrame) {
+  struct Piece {
+    int column;
+    std::string text;
+    int colour;
+  };
+  const Piece pieces[] = {
+      {18, "\xCD", 2},
+      {19, "{", 2},
+      {20, " SUBPART ", 4},
+      {29, "[", 2},
+      {30, "D", 23},
+      {31, "]", 2},
+      {32, " TECHNICAL STANDARDS PART ONE ", 4},
+      {62, "}", 2},
+      {63, "\xCD", 2},
+  };
+  const Screen s = menuScreen();
+  for (const Piece& p : pieces) {
+    EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
+    EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
+  }
+}
+
+TEST(Vardekd, MenuLinesReturnLineAndPrompt) {
+  const Screen s = menuScreen();
+  for (const Section& e : sections) {
+    SCOPED_TRACE(e.letter);
+    EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
+    EXPECT_EQ(colour(s, e.row, 20), 4);
+    EXPECT_EQ(colour(s, e.row, 21), 7);
+    EXPECT_EQ(text(s, e.row, 23, 57), placed("", 3, e.label).substr(0, 57));
+    EXPECT_EQ(colour(s, e.row, 25), 7);
+  }
+  const std::string back = "[Q]  *** Return to Merivane ***";
+  EXPECT_EQ(text(s, 11, 20, static_cast<int>(back.size())), back);
+  EXPECT_EQ(colour(s, 11, 21), 23);
+  for (int row : {2, 3, 4, 5, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
+    EXPECT_EQ(text(s, row, 2, 78), blanks(78)) << row;
+
+  EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
+  EXPECT_EQ(colour(s, 22, 28), 2);
+  EXPECT_EQ(colour(s, 22, 53), 2);
+  for (int column = 30; column <= 51; ++column) EXPECT_EQ(colour(s, 22, column), 20) << column;
+}
+
+TEST(Vardekd, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
+  for (const Section& e : sections)
+    for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
+      SCOPED_TRACE(key);
+      const Outcome o = run(viewer, {std::string(1, key)});
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(shows(o.screen, e.firstPage));
+    }
+}
+
+TEST(Vardekd, MenuRefusesOtherKeysWithABeepAndRedraws) {
+  const Screen menu = menuScreen();
+  for (const std::string& key : {"e"s, "E"s, "0"s, "7"s, "u"s, "\r"s, "\x1b"s, "\0;"s, "\0P"s, "AB"s}) {
+    SCOPED_TRACE(key);
+    const Outcome o = run(viewer, {key});
+    EXPECT_EQ(o.beeps, 1);
+    EXPECT_FALSE(o.handedOver);
+    EXPECT_TRUE(visible(o.screen) == visible(menu));
+  }
+}
+
+TEST(Vardekd, QOnTheMenuHandsOverWithTheMenuStillShown) {
+  const Screen menu = menuScreen();
+  for (const std::string& key : {"Q"s, "q"s}) {
+    const Outcome o = run(viewer, {key});
+    EXPECT_TRUE(o.handedOver) << key;
+    EXPECT_EQ(o.program, "MENU");
+    EXPECT_TRUE(o.screen == menu);
+  }
+}
+
+TEST(Vardekd, SectionHeadingsPlacedByColumnInRedOverABlankRow) {
+  for (const Section& e : sections) {
+    SCOPED_TRACE(e.heading);
+    const auto steps = viewer.pages[static_cast<std::size_t>(e.firstPage - 1)].displaySteps;
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_EQ(steps[0].kind, StepKind::MoveTo);
+    EXPECT_EQ(steps[0].row, 1);
+    EXPECT_EQ(steps[0].column, e.headingColumn);
+    EXPECT_EQ(steps[1].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[1].colour, 4);
+    EXPECT_EQ(steps[2].kind, StepKind::PrintLine);
+    EXPECT_EQ(steps[2].text, e.heading);
+    EXPECT_EQ(steps[3].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[3].colour, 7);
+    EXPECT_EQ(steps[4].kind, StepKind::PrintLine);
+    EXPECT_TRUE(steps[4].text.empty());
+
+    const Screen s = pageScreen(e.firstPage);
+    EXPECT_EQ(rowText(s, 1), placed("", e.headingColumn, e.heading));
+    EXPECT_EQ(colour(s, 1, e.headingColumn), 4);
+    EXPECT_TRUE(rowBlank(s, 2));
+  }
+}
+
+// How a body line starts: blanks before its first row and before each
+// further row.
+enum class Kind {
+  Heading,       // a section heading
+  Empty,         // an empty line
+  Table,         // one line per row: table header, band or emission rows, group headings
+  Intro,         // a section's introduction
+  IntroMore,     // a further body line of an introduction
+  Lettered,      // "(A)" to "(Q)" and the captions of the band tables
+  LetteredMore,  // a further body line of a lettered paragraph
+  Item,          // "(1)" to "(9)"
+  BigItem,       // "(10)" to "(12)"
+  ItemMore,      // a further body line of an item
+};
+
+struct Indent {
+  int first;
+  int cont;
+};
+
+Indent indentOf(Kind kind) {
+  switch (kind) {
+    case Kind::Intro:
+      return {5, 0};
+    case Kind::Lettered:
+      return {5, 9};
+    case Kind::LetteredMore:
+      return {9, 9};
+    case Kind::Item:
+      return {9, 13};
+    case Kind::BigItem:
+      return {8, 13};
+    case Kind::ItemMore:
+      return {13, 13};
+    default:
+      return {0, 0};
+  }
+}
+
+struct Line {
+  Kind kind;
+  int first;
+  int last;                     // for Table: the last row of the run of one-row lines
+  std::string_view label = {};  // what the first row begins with after its indent
+};
+
+struct Layout {
+  int page;
+  int lastRow;  // rows 1 to lastRow are used
+  PageFooter footer;
+  std::vector<Line> lines;
+};
+
+using enum Kind;
+constexpr PageFooter goesOn = PageFooter::Continued;
+constexpr PageFooter ends = PageFooter::End;
+
+const Layout layouts[] = {
+    {1,
+     22,
+     goesOn,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Intro, 3, 5, "The following"},
+      {IntroMore, 6, 6},
+      {Empty, 7, 7},
+      {Lettered, 8, 9, "(A) For a station having a control operator"},
+      {Table, 10, 22}}},
+    {2, 22, goesOn, {{Table, 1, 15}, {Lettered, 16, 17, "(B)"}, {Table, 18, 22}}},
+    {3, 21, goesOn, {{Table, 1, 12}, {Lettered, 13, 14, "(C)"}, {Table, 15, 21}}},
+    {4, 21, goesOn, {{Table, 1, 12}, {Lettered, 13, 14, "(D)"}, {Table, 15, 21}}},
+    {5, 22, goesOn, {{Table, 1, 13}, {Lettered, 14, 16, "(E)"}, {LetteredMore, 17, 17}, {Table, 18, 22}}},
+    {6, 16, ends, {{Table, 1, 5}, {Lettered, 6, 7, "(F)"}, {Table, 8, 16}}},
+    {7,
+     21,
+     goesOn,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Intro, 3, 4, "The following is a summary"},
+      {IntroMore, 5, 5, "\025 97.301 of this Part."},
+      {IntroMore, 6, 8},
+      {IntroMore, 9, 9, "See \025\025 2.105 and 2.106"},
+      {IntroMore, 10, 10},
+      {Lettered, 11, 13, "(A)"},
+      {LetteredMore, 14, 16},
+      {Lettered, 17, 19, "(B)"},
+      {LetteredMore, 20, 21}}},
+    {8,
+     21,
+     goesOn,
+     {{LetteredMore, 1, 1, "the operation of, the Government radiolocation service"},
+      {Lettered, 2, 4, "(C)"},
+      {LetteredMore, 5, 6},
+      {Lettered, 7, 9, "(D)"},
+      {LetteredMore, 10, 11},
+      {Lettered, 12, 14, "(E)"},
+      {LetteredMore, 15, 16},
+      {Lettered, 17, 17, "(F) In the 70 cm band:"},
+      {Item, 18, 19, "(1)"},
+      {Item, 20, 21, "(2)"}}},
+    {9,
+     21,
+     goesOn,
+     {{ItemMore, 1, 2, "and mobile (except aeronautical mobile) services"},
+      {ItemMore, 3, 5},
+      {Item, 6, 6, "(3)"},
+      {ItemMore, 7, 9},
+      {ItemMore, 10, 12},
+      {ItemMore, 13, 15},
+      {ItemMore, 16, 17},
+      {Item, 18, 20, "(4)"},
+      {ItemMore, 21, 21}}},
+    {10,
+     21,
+     goesOn,
+     {{ItemMore, 1, 1, "stations for space telecommand"},
+      {Lettered, 2, 2, "(G) In the 33 cm band:"},
+      {Item, 3, 5, "(1)"},
+      {ItemMore, 6, 8},
+      {ItemMore, 9, 11},
+      {Item, 12, 14, "(2)"},
+      {ItemMore, 15, 16},
+      {Lettered, 17, 19, "(H)"},
+      {LetteredMore, 20, 21}}},
+    {11,
+     21,
+     goesOn,
+     {{Lettered, 1, 3, "(I)"},
+      {Lettered, 4, 4, "(J) In the 13 cm band:"},
+      {Item, 5, 7, "(1)"},
+      {ItemMore, 8, 10},
+      {ItemMore, 11, 12},
+      {Item, 13, 15, "(2)"},
+      {ItemMore, 16, 18},
+      {ItemMore, 19, 19},
+      {Lettered, 20, 21, "(K)"}}},
+    {12,
+     21,
+     goesOn,
+     {{LetteredMore, 1, 3, "145.45-145.75 GHz and 146.82-147.12 GHz segments"},
+      {LetteredMore, 4, 6},
+      {Lettered, 7, 7, "(L) In the 9 cm band:"},
+      {Item, 8, 9, "(1)"},
+      {Item, 10, 12, "(2)"},
+      {Item, 13, 15, "(3)"},
+      {ItemMore, 16, 16},
+      {Item, 17, 19, "(4)"},
+      {ItemMore, 20, 20},
+      {Lettered, 21, 21, "(M) In the 5 cm band:"}}},
+    {13,
+     21,
+     goesOn,
+     {{Item, 1, 3, "(1)"},
+      {Item, 4, 6, "(2)"},
+      {ItemMore, 7, 8},
+      {Item, 9, 11, "(3)"},
+      {Item, 12, 14, "(4)"},
+      {ItemMore, 15, 15},
+      {Item, 16, 18, "(5)"},
+      {ItemMore, 19, 21}}},
+    {14,
+     20,
+     goesOn,
+     {{ItemMore, 1, 1, "ation of, stations in the non-Government fixed-satellite service"},
+      {Lettered, 2, 2, "(N) In the 3 cm Band:"},
+      {Item, 3, 5, "(1)"},
+      {ItemMore, 6, 8},
+      {ItemMore, 9, 9},
+      {Item, 10, 12, "(2)"},
+      {Lettered, 13, 15, "(O)"},
+      {Lettered, 16, 18, "(P)"},
+      {LetteredMore, 19, 20}}},
+    {15, 3, ends, {{Lettered, 1, 3, "(Q)"}}},
+    {16,
+     21,
+     goesOn,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 4, "(A)"},
+      {Lettered, 5, 7, "(B)"},
+      {LetteredMore, 8, 8},
+      {Lettered, 9, 11, "(C)"},
+      {Table, 12, 21}}},
+    {17, 21, goesOn, {{Table, 1, 21}}},
+    {18, 21, goesOn, {{Table, 1, 21}}},
+    {19, 13, ends, {{Table, 1, 13}}},
+    {20,
+     22,
+     goesOn,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "(A)"},
+      {Lettered, 6, 8, "(B)"},
+      {LetteredMore, 9, 9},
+      {Lettered, 10, 12, "(C)"},
+      {LetteredMore, 13, 15},
+      {Lettered, 16, 18, "(D)"},
+      {LetteredMore, 19, 21},
+      {LetteredMore, 22, 22, "exempt."}}},
+    {21,
+     21,
+     goesOn,
+     {{Lettered, 1, 3, "(E)"},
+      {LetteredMore, 4, 6},
+      {LetteredMore, 7, 9},
+      {Lettered, 10, 11, "(F)"},
+      {Item, 12, 13, "(1)"},
+      {Item, 14, 16, "(2)"},
+      {ItemMore, 17, 18},
+      {Item, 19, 20, "(3)"},
+      {ItemMore, 21, 21}}},
+    {22,
+     21,
+     goesOn,
+     {{ItemMore, 1, 1, "frequency shift between mark and space"},
+      {Item, 2, 3, "(4)"},
+      {ItemMore, 4, 5},
+      {Item, 6, 7, "(5)"},
+      {ItemMore, 8, 10},
+      {ItemMore, 11, 11},
+      {Item, 12, 13, "(6)"},
+      {ItemMore, 14, 15},
+      {ItemMore, 16, 16},
+      {ItemMore, 17, 17},
+      {Item, 18, 19, "(7)"},
+      {ItemMore, 20, 20},
+      {ItemMore, 21, 21}}},
+    {23,
+     14,
+     ends,
+     {{Item, 1, 3, "(8)"},
+      {Item, 4, 6, "(9)"},
+      {BigItem, 7, 9, "(10)"},
+      {BigItem, 10, 12, "(11)"},
+      {ItemMore, 13, 13},
+      {BigItem, 14, 14, "(12)"}}},
+};
+
+int leadingBlanks(const std::string& row) {
+  const std::size_t at = row.find_first_not_of(' ');
+  return at == std::string::npos ? 80 : static_cast<int>(at);
+}
+
+TEST(Vardekd, TwentyThreePagesInChainOrder) {
+  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
+  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i + 1));
+}
+
+TEST(Vardekd, BodyLinesStartOnTheirRowsAtTheirIndents) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    std::vector<Line> expected;
+    for (const Line& line : layout.lines) {
+      if (line.kind != Table) {
+        expected.push_back(line);
+        continue;
+      }
+      for (int row = line.first; row <= line.last; ++row) expected.push_back({Table, row, row});
+    }
+    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
+    ASSERT_EQ(printed.size(), expected.size());
+    const Screen s = pageScreen(layout.page);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const Line& line = expected[i];
+      SCOPED_TRACE("line from row " + std::to_string(line.first));
+      EXPECT_EQ(printed[i].firstRow, line.first);
+      EXPECT_EQ(printed[i].lastRow, line.last);
+      if (line.kind == Empty) {
+        EXPECT_TRUE(rowBlank(s, line.first));
+      }
+      if (line.kind == Heading || line.kind == Empty || line.kind == Table) continue;
+      const Indent indent = indentOf(line.kind);
+      EXPECT_EQ(leadingBlanks(rowText(s, line.first)), indent.first);
+      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
+      for (int row = line.first + 1; row <= line.last; ++row)
+        EXPECT_EQ(leadingBlanks(rowText(s, row)), indent.cont) << "row " << row;
+    }
+  }
+}
+
+TEST(Vardekd, PagesUseTheirRowsAndShowTheirFooter) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    EXPECT_EQ(footerOf(layout.page), layout.footer);
+    const Screen s = pageScreen(layout.page);
+    std::set<int> emptyRows;
+    for (const Line& line : layout.lines)
+      if (line.kind == Empty) emptyRows.insert(line.first);
+    for (int row = 1; row <= 21; ++row)
+      EXPECT_EQ(rowBlank(s, row), row > layout.lastRow || emptyRows.contains(row)) << "row " << row;
+    if (layout.lastRow < 22) {
+      EXPECT_EQ(rowText(s, 22), layout.footer == ends ? placed("", 39, "[END]") : placed("", 36, "[CONTINUED]"));
+    }
+  }
+}
+
+// Body text on row 22 stands clear of the footer's columns 36 to 46.
+TEST(Vardekd, RowTwentyTwoHoldsTextBesideTheFooter) {
+  struct Case {
+    int page;
+    int first;
+    std::string_view text;
+    int colour;
+  };
+  const Case cases[] = {
+      {1, 2, "HF (high frequency)", 4},
+      {2, 67, "paragraph", 7},
+      {5, 67, "paragraph", 7},
+      {20, 10, "exempt.", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    const Screen s = pageScreen(c.page);
+    EXPECT_EQ(rowText(s, 22), placed(placed("", c.first, c.text), 36, "[CONTINUED]"));
+    EXPECT_EQ(colour(s, 22, c.first), c.colour);
+    EXPECT_EQ(colour(s, 22, 36), 4);
+    EXPECT_EQ(colour(s, 22, 37), 7);
+    EXPECT_EQ(colour(s, 22, 46), 4);
+  }
+}
+
+// A band row or group heading of the frequency tables, as the page table
+// gives it; a heading has only its text.
+struct BandRow {
+  int page;
+  int row;
+  std::string_view wavelength;  // or the group heading, with its leading blank
+  std::string_view region1 = {};
+  std::string_view region2 = {};
+  std::string_view region3 = {};
+  std::string_view sharing = {};
+  bool heading() const { return region2.empty(); }
+};
+
+const BandRow bandRows[] = {
+    {1, 15, " VHF (very high frequency)"},
+    {1, 16, "6 m", "----", "50-54 MHz", "50-54 MHz", "A"},
+    {1, 17, "2 m", "144-146 MHz", "144-148 MHz", "144-148 MHz", "A"},
+    {1, 18, "1.25 m", "----", "220-225 MHz", "----", "A, B, E"},
+    {1, 19, " UHF (ultra high frequency)"},
+    {1, 20, "70 cm", "430-440 MHz", "420-450 MHz", "430-450 MHz", "A, B, F"},
+    {1, 21, "33 cm", "----", "902-928 MHz", "----", "A, B, G"},
+    {1, 22, " HF (high frequency)"},
+    {2, 1, "23 cm", "1240-1300 MHz", "1240-1300 MHz", "1240-1300 MHz", "J"},
+    {2, 2, "13 cm", "2300-2310 MHz", "2300-2310 MHz", "2300-2310 MHz", "A, B, J"},
+    {2, 3, "13 m", "2390-2450 MHz", "2390-2450 MHz", "2390-2450 Mhz", "A, B, J"},
+    {2, 4, " SHF (super high frequency)"},
+    {2, 5, "9 cm", "----", "3.3-3.5 GHz", "3.3-3.5 GHz", "A, B, K, L"},
+    {2, 6, "5 cm", "5.650-5.850 GHz", "5.650-5.925 GHz", "5.650-5.850 GHz", "A, B, M"},
+    {2, 7, "3 cm", "10.00-10.50 GHz", "10.00-10.50 GHz", "10.00-10.50 GHz", "B, C, I, N"},
+    {2, 8, "1.2 cm", "24.00-24.25 GHz", "24.00-24.25 GHz", "24.00-24.25 GHz", "A, B, I, O"},
+    {2, 9, " EHF (extremely high frequency)"},
+    {2, 10, "6 mm", "47.0-47.2 GHz", "47.0-47.2 GHz", "47.0-47.2 GHz", ""},
+    {2, 11, "4 mm", "75.5-81.0 GHz", "75.5-81.0 GHz", "75.5-81.0 GHz", "B, C, H"},
+    {2, 12, "2.5 mm", "119.98-120,02 GHz", "119.98-120.02 GHz", "119.98-120,02 GHz", "K, P"},
+    {2, 13, "2 mm", "142-149 GHz", "142-149 GHz", "142-149 GHz", "B, C, H, K"},
+    {2, 14, "1 mm", "241-250 GHz", "241-250 GHz", "241-250 GHz", "B, C, H, Q"},
+    {2, 15, "----", "above 300 GHz", "above 300 GHz", "above 300 GHz", "K"},
+    {3, 1, " MF (medium frequency)"},
+    {3, 2, "160 m", "1810-1850 KHz", "1800-2000 KHz", "1800-2000 KHz", "A, B, C"},
+    {3, 3, " HF (high frequency)"},
+    {3, 4, "80 m", "3.50-3.75 MHz", "3.50-3.75 MHz", "3.50-3.75 MHz", "A"},
+    {3, 5, "75 m", "3.75-3.80 MHz", "3.75-4.00 MHz", "3.75-3.90 MHz", "A"},
+    {3, 6, "40 m", "7.0-7.1 MHz", "7.0-7.3 MHz", "7.0-7.1 MHz", "A"},
+    {3, 7, "30 m", "10.10-10.15 MHz", "10.10-10.15 MHZ", "10.10-10.15 MHz", "D"},
+    {3, 8, "20 m", "14.00-14.35 MHZ", "14.00-14.35 MHz", "14.00.14.35 MHz", ""},
+    {3, 9, "17 m", "18.068-18.168 MHz", "18.068-18.168 MHz", "18.068-18.168 MHz", ""},
+    {3, 10, "15 m", "21.00-21.45 MHz", "21.00-21.45 MHz", "21.00-21.45 MHz", ""},
+    {3, 11, "12 m", "24.89-24.99 MHz", "24.89-24.99 MHz", "24.89-24.99 MHz", ""},
+    {3, 12, "10 m", "28.0-29.7 MHz", "28.0-29.7 MHz", "28.0-29.7 MHz", ""},
+    {3, 20, " MF (medium frequency)"},
+    {3, 21, "160 m", "1810-1850 KHz", "1800-2000 KHz", "1800-2000 KHz", "A, B, C"},
+    {4, 1, " HF (high frequency)"},
+    {4, 2, "80 m", "3.525-3.750 MHz", "3.525-3.750 MHz", "3.525-3.750 MHz", "A"},
+    {4, 3, "75 m", "3.775-3.800 MHz", "3.775-4.000 MHz", "3.775-3.900 MHz", "A"},
+    {4, 4, "40 m", "7.025-7.100 MHz", "7.025-7.300 MHz", "7.025-7.100 MHz", "A"},
+    {4, 5, "30 m", "10.10-10.15 MHz", "10.10-10.15 MHz", "10.10-10.15 MHz", "D"},
+    {4, 6, "20 m", "14.025-14.150 MHz", "14.025-14.150 MHz", "14.025-14.150 MHz", ""},
+    {4, 7, "20 m", "14.175-14.350 MHz", "14.175-14.350 MHz", "14.175-14.350 MHz", ""},
+    {4, 8, "17 m", "18.068-18.168 MHz", "18.068-18.168 MHz", "18.068-18.168 MHz", ""},
+    {4, 9, "15 m", "21.025-21.200 MHz", "21.025-21.200 MHz", "21.025-21.200 MHz", ""},
+    {4, 10, "15 m", "21.225-21.450 MHz", "21.225-21.450 MHz", "21.225-21.450 MHz", ""},
+    {4, 11, "12 m", "24.89-24.99 MHz", "24.89-24.99 MHz", "24.89-24.99 MHz", ""},
+    {4, 12, "10 m", "28.0-29.7 MHz", "28.0-29.7 MHz", "28.0-29.7 MHz", ""},
+    {4, 20, " MF (medium frequency)"},
+    {4, 21, "160 m", "1810-1850 KHz", "1800-2000 KHz", "1800-2000 KHz", "A, B, C"},
+    {5, 1, " HF (high frequency)"},
+    {5, 2, "80 m", "3.525-3.750 MHz", "3.525-3.750 MHz", "3.525-3.750 MHz", "A"},
+    {5, 3, "75 m", "----", "3.85-4.00 MHz", "3.85-3.90 MHz", "A"},
+    {5, 4, "40 m", "7.025-7.100 MHz", "7.025-7.150 MHz", "7.025-7.100 MHz", "A"},
+    {5, 5, "40 m", "----", "7.225-7.300 MHz", "----", "A"},
+    {5, 6, "30 m", "10.10-10.15 MHz", "10.10-10.15 MHz", "10.10-10.15 MHz", "D"},
+    {5, 7, "20 m", "14.025-14.150 MHz", "14.025-14.150 MHz", "14.025-14.150 MHz", ""},
+    {5, 8, "20 m", "14.225-14.350 MHz", "14.225-14.350 MHz", "14.225-14.350 MHz", ""},
+    {5, 9, "17 m", "18.068-18.168 MHz", "18.068-18.168 MHz", "18.068-18.168 MHz", ""},
+    {5, 10, "15 m", "21.025-21.200 MHz", "21.025-21.200 MHz", "21.025-21.200 MHz", ""},
+    {5, 11, "15 m", "21.30-21.45 MHz", "21.30-21.45 MHz", "21.30-21.45 MHz", ""},
+    {5, 12, "12 m", "24.89-24.99 MHz", "24.89-24.99 MHz", "24.89-24.99 MHz", ""},
+    {5, 13, "10 m", "28.0-29.7 MHz", "28.0-29.7 MHz", "28.0-29.7 MHz", ""},
+    {6, 1, " MF (medium frequency)"},
+    {6, 2, "80 m", "3.675-3.725 MHz", "3.675-3.725 MHz", "3.675-3.725 MHz", "A"},
+    {6, 3, "40 m", "7.050-7.075 MHz", "7.10-7.15 MHz", "7.050-7.075 MHz", "A"},
+    {6, 4, "15 m", "21.10-21.20 MHz", "21.10-21.20 MHz", "21.10-21.20 MHz", ""},
+    {6, 5, "10 m", "28.1-28.5 MHz", "28.1-28.5 MHz", "28.1-28.5 MHz", ""},
+    {6, 13, " HF (very high frequency)"},
+    {6, 14, "1.25 m", "----", "222.10-223.91 MHz", "----", "A, B, E"},
+    {6, 15, " HF (ultra high frequency)"},
+    {6, 16, "23 cm", "1270-1295 MHz", "1270-1295 MHz", "1270-1295 MHz", "I"},
+};
+
+// The columns of a band row: Region 1 moves one column left from page 4
+// on, and a "----" field stands further right than a value.
+std::string bandLine(const BandRow& b) {
+  const bool early = b.page <= 3;
+  std::string line = placed("", 2, b.wavelength);
+  line = placed(line, b.region1 == "----" ? (early ? 17 : 18) : (early ? 15 : 14), b.region1);
+  line = placed(line, 33, b.region2);
+  line = placed(line, b.region3 == "----" ? (b.page == 1 ? 54 : 55) : 51, b.region3);
+  if (!b.sharing.empty()) line = placed(line, 70, b.sharing);
+  return line;
+}
+
+TEST(Vardekd, BandRowsAndGroupHeadingsCellByCell) {
+  std::map<int, Screen> screens;
+  for (const BandRow& b : bandRows) {
+    SCOPED_TRACE(std::to_string(b.page) + "." + std::to_string(b.row) + " " + std::string(b.wavelength));
+    if (!screens.contains(b.page)) screens[b.page] = pageScreen(b.page);
+    const Screen& s = screens[b.page];
+    if (b.heading()) {
+      const std::string expected = placed("", 1, b.wavelength);
+      EXPECT_EQ(text(s, b.row, 1, 35), expected.substr(0, 35));
+      EXPECT_EQ(colour(s, b.row, 2), 4);
+    } else {
+      EXPECT_EQ(rowText(s, b.row), bandLine(b));
+      EXPECT_EQ(colour(s, b.row, 2), 7);
+    }
+  }
+}
+
+// The same five-row header before each of the six band tables.
+TEST(Vardekd, BandTableHeaderBeforeEveryTable) {
+  struct Header {
+    int page;
+    int row;
+  };
+  const Header headers[] = {{1, 10}, {2, 18}, {3, 15}, {4, 15}, {5, 18}, {6, 8}};
+  const std::string titles =
+      placed(placed(placed(placed(placed("", 2, "Wavelength"), 19, "ITU"), 37, "ITU"), 55, "ITU"), 67, "Sharing");
+  const std::string regions =
+      placed(placed(placed(placed(placed("", 2, "band"), 17, "Region 1"), 35, "Region 2"), 53, "Region 3"), 67,
+             "requirements");
+  for (const Header& h : headers) {
+    SCOPED_TRACE("page " + std::to_string(h.page));
+    const Screen s = pageScreen(h.page);
+    EXPECT_EQ(rowText(s, h.row), std::string(79, '-') + " ");
+    for (int column = 1; column <= 79; ++column) EXPECT_EQ(colour(s, h.row, column), 2) << column;
+    EXPECT_EQ(rowText(s, h.row + 1), titles);
+    EXPECT_EQ(rowText(s, h.row + 2), regions);
+    EXPECT_EQ(rowText(s, h.row + 3), placed("", 67, "See " + sign + sign + " 97.303"));
+    // On row 22 the footer covers its columns of the row.
+    const std::string word = placed("", 67, "paragraph");
+    EXPECT_EQ(rowText(s, h.row + 4), h.row + 4 == 22 ? placed(word, 36, "[CONTINUED]") : word);
+    for (int row = h.row + 1; row <= h.row + 4; ++row) EXPECT_EQ(colour(s, row, 67), 7) << row;
+  }
+}
+
+// The header's ten steps, the same before every table (on row 22 too):
+// green rule, white titles, the sign twice on its own, "paragraph" after 66
+// blanks.
+TEST(Vardekd, BandTableHeaderSteps) {
+  const std::string seeAt67 = blanks(66) + "See ";
+  for (int page = 1; page <= 6; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
+    std::size_t at = 0;
+    while (at < steps.size() && !(steps[at].kind == StepKind::PrintLine && steps[at].text == std::string(79, '-')))
+      ++at;
+    ASSERT_GE(at, 1u);
+    ASSERT_LT(at + 8, steps.size());
+    EXPECT_EQ(steps[at - 1].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[at - 1].colour, 2);
+    EXPECT_EQ(steps[at + 1].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[at + 1].colour, 7);
+    EXPECT_EQ(steps[at + 2].text.size(), 73u);
+    EXPECT_EQ(steps[at + 3].text.size(), 78u);
+    EXPECT_EQ(steps[at + 4].kind, StepKind::PrintInline);
+    EXPECT_EQ(steps[at + 4].text, seeAt67);
+    for (std::size_t k : {at + 5, at + 6}) {
+      EXPECT_EQ(steps[k].kind, StepKind::PrintInline);
+      EXPECT_EQ(steps[k].text, sign);
+    }
+    EXPECT_EQ(steps[at + 7].kind, StepKind::PrintLine);
+    EXPECT_EQ(steps[at + 7].text, " 97.303");
+    EXPECT_EQ(steps[at + 8].kind, StepKind::PrintLine);
+    EXPECT_EQ(steps[at + 8].text, blanks(66) + "paragraph");
+  }
+}
+
+// An emission row or group heading; "/" marks where an entry's types go on
+// to a second line, which holds the dots and the standards.
+struct EmissionRow {
+  int page;
+  int row;
+  std::string_view wavelength;  // or the group heading, with its two leading blanks
+  std::string_view frequencies = {};
+  std::string_view types = {};
+  std::string_view standards = {};
+};
+
+const EmissionRow emissionRows[] = {
+    {16, 16, "  MF (medium frequency)"},
+    {16, 17, "160 m", "Entire band", "Phone, Image, Rtty, Data", "1, 2, 3"},
+    {16, 18, "  HF (high frequency)"},
+    {16, 19, "80 m", "Entire band", "RTTY, Data", "3 , 9"},
+    {16, 20, "75 m", "Entire band", "Phone, Image", "1 , 2"},
+    {16, 21, "40 m", "7.000-7.100 MHZ", "Rtty, Data", "3 , 9"},
+    {17, 1, "40 m", "7.075-7.100 MHZ", "Phone, Image", "1, 2, 9, 11"},
+    {17, 2, "40 m", "7.100-7.150 MHz", "Rtty, Data", "3, 9"},
+    {17, 3, "40 m", "7.150-7.300 MHz", "Phone, Image", "1, 2"},
+    {17, 4, "30 m", "Entire band", "Rtty, Data", "3"},
+    {17, 5, "20 m", "14.00-14.15 MHz", "Rtty, Data", "3"},
+    {17, 6, "20 m", "14.15-14.35 Mhz", "Phone, Image", "1, 2"},
+    {17, 7, "17 m", "18.068-18.110 MHz", "Rtty, Data", "3,"},
+    {17, 8, "17 m", "18.110-18.168 MHz", "Phone, Image", "1, 2"},
+    {17, 9, "15 m", "21.0-21.2 MHz", "Rtty, Data", "3, 9"},
+    {17, 10, "15 m", "21.20-21.45 MHz", "Phone, Image", "1, 2"},
+    {17, 11, "12 m", "24.89-24.93 MHz", "Rtty, Data", "3"},
+    {17, 12, "12 m", "24.93-24.99 MHz", "Phone, Image", "1, 2"},
+    {17, 13, "10 m", "28.0-28.3 MHz", "Rtty, Data", "4,"},
+    {17, 14, "10 m", "28.3-29.5 MHz", "Phone, Image", "1, 2, 10"},
+    {17, 15, "10 m", "28.5-29.0 MHz", "Phone, Image", "1, 2"},
+    {17, 16, "10 m", "29.0-29.7 MHz", "Phone, Image", "2"},
+    {17, 17, "  VHF (very high frequency)"},
+    {17, 18, "6 m", "50.1-51.0 MHz", "MCW, Phone, Image, Rtty, Data", "2, 5"},
+    {17, 19, "6 m", "51.0-54.0 MHz", "MCW, Phone, Image, Rtty / Data, Test", "2, 5, 8"},
+    {17, 21, "2 m", "144.1-148.0 MHz", "MCW, Phone, Image, Rtty / Data, Test", "2, 5, 8"},
+    {18, 2, "1.25 m", "Entire band", "MCW, Phone, Image, Rtty / Data, Test", "2, 6, 8"},
+    {18, 4, "  UHF (ultra high frequency)"},
+    {18, 5, "70 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS", "6, 8"},
+    {18, 7, "33 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {18, 9, "23 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, SS, Test", "7, 8, 12"},
+    {18, 11, "13 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {18, 13, "  SHF (super high frequency)"},
+    {18, 14, "9 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {18, 16, "5 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {18, 18, "3 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS", "7, 8, 12"},
+    {18, 20, "1.2 cm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {19, 1, "  EHF (extremely high frequency)"},
+    {19, 2, "6 mm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {19, 4, "4 mm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {19, 6, "2.5 mm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {19, 8, "2 mm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {19, 10, "1 mm", "Entire band", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+    {19, 12, "-----", "Above 300 GHz", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
+};
+
+// Types from column 34, dots up to column 65, the standards from column 66.
+std::string typesLine(std::string line, std::string_view types, std::string_view standards) {
+  line = placed(line, 34, types);
+  line.replace(33 + types.size(), 65 - 33 - types.size(), 65 - 33 - types.size(), '.');
+  return placed(line, 66, standards);
+}
+
+TEST(Vardekd, EmissionRowsAndGroupHeadingsCellByCell) {
+  std::map<int, Screen> screens;
+  auto screenOf = [&](int page) -> const Screen& {
+    if (!screens.contains(page)) screens[page] = pageScreen(page);
+    return screens[page];
+  };
+  for (const EmissionRow& e : emissionRows) {
+    SCOPED_TRACE(std::to_string(e.page) + "." + std::to_string(e.row) + " " + std::string(e.wavelength));
+    const Screen& s = screenOf(e.page);
+    if (e.frequencies.empty()) {
+      EXPECT_EQ(rowText(s, e.row), placed("", 1, e.wavelength));
+      EXPECT_EQ(colour(s, e.row, 3), 4);
+      continue;
+    }
+    const std::string start = placed(placed("", 3, e.wavelength), 17, e.frequencies);
+    const std::size_t slash = e.types.find(" / ");
+    if (slash == std::string_view::npos) {
+      EXPECT_EQ(rowText(s, e.row), typesLine(start, e.types, e.standards));
+      continue;
+    }
+    EXPECT_EQ(rowText(s, e.row), placed(start, 34, e.types.substr(0, slash)));
+    // The 2 m entry goes on at the top of the next page.
+    const bool foot = e.row == 21;
+    const Screen& next = foot ? screenOf(e.page + 1) : s;
+    EXPECT_EQ(rowText(next, foot ? 1 : e.row + 1), typesLine("", e.types.substr(slash + 3), e.standards));
+  }
+}
+
+TEST(Vardekd, EmissionTableHeader) {
+  const Screen s = pageScreen(16);
+  EXPECT_EQ(rowText(s, 12), placed(placed(placed(placed("", 3, "Wavelength"), 17, "Frequencies"), 34, "Emission types"),
+                                   64, "Standards"));
+  EXPECT_EQ(rowText(s, 13), placed(placed(placed("", 3, "band"), 34, "authorized"), 64, "See " + sign + " 97.307 (f)"));
+  EXPECT_EQ(text(s, 13, 68, 1), sign);
+  EXPECT_EQ(rowText(s, 14), placed("", 64, "Paragraph:"));
+  EXPECT_EQ(rowText(s, 15), std::string(79, '-') + " ");
+  for (int column = 1; column <= 79; ++column) EXPECT_EQ(colour(s, 15, column), 2) << column;
+}
+
+// Section headings and group headings are red, table rules green, the rest
+// white; pages that go on print in the white the browse prompt left.
+TEST(Vardekd, ColoursOfEveryPage) {
+  std::map<int, std::set<int>> red;
+  for (const Section& e : sections) red[e.firstPage].insert(1);
+  for (const BandRow& b : bandRows)
+    if (b.heading()) red[b.page].insert(b.row);
+  for (const EmissionRow& e : emissionRows)
+    if (e.frequencies.empty()) red[e.page].insert(e.row);
+  const std::map<int, std::set<int>> green = {{1, {10}}, {2, {18}}, {3, {15}}, {4, {15}},
+                                              {5, {18}}, {6, {8}},  {16, {15}}};
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const Screen s = pageScreen(page);
+    for (int row = 1; row <= 22; ++row)
+      for (int column = 1; column <= 80; ++column) {
+        if (text(s, row, column, 1) == " " || (row == 22 && column >= 36 && column <= 46)) continue;
+        const int expected = red[page].contains(row) ? 4 : green.contains(page) && green.at(page).contains(row) ? 2 : 7;
+        EXPECT_EQ(colour(s, row, column), expected) << row << "," << column;
+      }
+  }
+}
+
+TEST(Vardekd, PagesThatGoOnSetNoColourBeforeTheirFirstLineUnlessItIsAGroupHeading) {
+  for (int page = 1; page <= pageCount; ++page) {
+    if (sectionOpenedBy(page)) continue;
+    SCOPED_TRACE("page " + std::to_string(page));
+    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
+    ASSERT_FALSE(steps.empty());
+    bool heading = false;
+    for (const BandRow& b : bandRows) heading = heading || (b.page == page && b.row == 1 && b.heading());
+    for (const EmissionRow& e : emissionRows)
+      heading = heading || (e.page == page && e.row == 1 && e.frequencies.empty());
+    if (heading) {
+      EXPECT_EQ(steps[0].kind, StepKind::SetColour);
+      EXPECT_EQ(steps[0].colour, 4);
+    } else {
+      EXPECT_NE(steps[0].kind, StepKind::SetColour);
+    }
+  }
+}
+
+// Every citation with the section sign: the sign is a step of its own, in
+// the columns given, and the closing line begins as given.
+TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
+  struct Citation {
+    int page;
+    int row;
+    std::vector<int> signColumns;
+    std::string_view closing;  // how the closing line begins
+    bool whole = false;        // the closing line is exactly that text
+  };
+  const Citation citations[] = {
+      {1, 13, {71, 72}, " 97.303", true},
+      {2, 21, {71, 72}, " 97.303", true},
+      {3, 18, {71, 72}, " 97.303", true},
+      {4, 18, {71, 72}, " 97.303", true},
+      {5, 21, {71, 72}, " 97.303", true},
+      {6, 11, {71, 72}, " 97.303", true},
+      {7, 5, {1}, " 97.301 of this Part."},
+      {7, 9, {5, 6}, " 2.105 and 2.106"},
+      {16, 11, {26, 27}, " 97.307 (f) of this part.", true},
+      {16, 13, {68}, " 97.307 (f)", true},
+      {21, 11, {35}, " 97.305(c) of this Part.", true},
+      {21, 20, {17}, " 97.309(a)"},
+      {22, 3, {17}, "97.309(a)"},
+      {22, 7, {29}, "97.309(a)"},
+      {22, 10, {36}, " 97.309(b)"},
+      {22, 13, {29}, "97.309(a)"},
+      {22, 16, {36}, " 97.309(b)"},
+      {22, 19, {29}, "97.309(a)"},
+      {22, 20, {51}, " 97.309(b)"},
+  };
+  std::map<int, std::vector<const Citation*>> byPage;
+  for (const Citation& c : citations) byPage[c.page].push_back(&c);
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const Screen s = pageScreen(page);
+    int signsOnScreen = 0;
+    for (int row = 1; row <= 22; ++row)
+      for (int column = 1; column <= 80; ++column) signsOnScreen += text(s, row, column, 1) == sign;
+
+    // The runs of sign steps, with the step before and the closing step.
+    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
+    std::vector<std::size_t> runs;
+    int signSteps = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].text.find('\025') == std::string_view::npos) continue;
+      EXPECT_EQ(steps[i].kind, StepKind::PrintInline);
+      EXPECT_EQ(steps[i].text, sign);
+      ++signSteps;
+      if (i == 0 || steps[i - 1].text != sign) runs.push_back(i);
+    }
+    const std::vector<const Citation*>& expected = byPage[page];
+    int signsExpected = 0;
+    for (const Citation* c : expected) signsExpected += static_cast<int>(c->signColumns.size());
+    EXPECT_EQ(signSteps, signsExpected);
+    EXPECT_EQ(signsOnScreen, signsExpected);
+    ASSERT_EQ(runs.size(), expected.size());
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      const Citation& c = *expected[k];
+      SCOPED_TRACE("row " + std::to_string(c.row));
+      for (int column : c.signColumns) EXPECT_EQ(text(s, c.row, column, 1), sign) << column;
+      const int after = c.signColumns.back() + 1;
+      EXPECT_EQ(text(s, c.row, after, static_cast<int>(c.closing.size())), c.closing);
+      const std::size_t closing = runs[k] + c.signColumns.size();
+      ASSERT_LT(closing, steps.size());
+      EXPECT_EQ(steps[closing].kind, StepKind::PrintLine);
+      EXPECT_TRUE(steps[closing].text.starts_with(c.closing)) << steps[closing].text;
+      if (c.whole) {
+        EXPECT_EQ(steps[closing].text, c.closing);
+      }
+      // The text before the sign ends with a blank, or the sign opens the row.
+      const DisplayStep& before = steps[runs[k] - 1];
+      if (c.signColumns.front() == 1) {
+        EXPECT_NE(before.kind, StepKind::PrintInline);
+      } else {
+        EXPECT_EQ(before.kind, StepKind::PrintInline);
+        EXPECT_TRUE(before.text.ends_with(" ")) << before.text;
+      }
+    }
+  }
+}
+
+TEST(Vardekd, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
+  const Screen menu = visible(menuScreen());
+  const Screen end = visible(endScreen());
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<std::string> there = keysTo(page);
+    for (const std::string& down : {"D"s, "d"s}) {
+      const Outcome o = run(viewer, plus(there, down));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(page < pageCount ? shows(o.screen, page + 1) : visible(o.screen) == end) << down;
+    }
+    for (const std::string& up : {"U"s, "u"s}) {
+      const Outcome o = run(viewer, plus(there, up));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(page > 1 ? shows(o.screen, page - 1) : visible(o.screen) == menu) << up;
+    }
+  }
+}
+
+TEST(Vardekd, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
+  const Screen menu = visible(menuScreen());
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<std::string> there = keysTo(page);
+    for (const std::string& quit : {"Q"s, "q"s}) {
+      const Outcome o = run(viewer, plus(there, quit));
+      EXPECT_FALSE(o.handedOver);
+      EXPECT_TRUE(visible(o.screen) == menu);
+    }
+    for (const std::string& other : {"\0P"s, "x"s, "A"s}) {
+      const Outcome o = run(viewer, plus(there, other));
+      EXPECT_EQ(o.beeps, 1);
+      EXPECT_TRUE(shows(o.screen, page));
+      EXPECT_TRUE(visible(o.screen) == visible(pageScreen(page)));
+    }
+  }
+}
+
+TEST(Vardekd, EndScreenLayout) {
+  const Screen s = endScreen();
+  EXPECT_TRUE(rowBlank(s, 1));
+  EXPECT_EQ(rowText(s, 2), placed("", 25, "END OF TECHNICAL STANDARDS PART ONE"));
+  for (int column = 25; column <= 59; ++column)
+    if (text(s, 2, column, 1) != " ") {
+      EXPECT_EQ(colour(s, 2, column), 4) << column;
+    }
+  EXPECT_TRUE(rowBlank(s, 3));
+  EXPECT_EQ(rowText(s, 4),
+            placed(placed(placed(placed("", 15, "R"), 17, "Rerun this segment"), 37, "Q"), 39, "Return to Merivane"));
+  EXPECT_EQ(colour(s, 4, 15), 4);
+  EXPECT_EQ(colour(s, 4, 17), 7);
+  EXPECT_EQ(colour(s, 4, 37), 4);
+  EXPECT_EQ(colour(s, 4, 39), 7);
+  for (int row = 5; row <= 25; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
+}
+
+TEST(Vardekd, EndScreenKeys) {
+  enum class Then { Rerun, HandOver, Beep };
+  struct Case {
+    std::string key;
+    Then then;
+  };
+  const Case cases[] = {
+      {"R", Then::Rerun},    {"r", Then::Rerun},    {"Q", Then::HandOver}, {"q", Then::HandOver},
+      {"N", Then::HandOver}, {"n", Then::HandOver}, {"U", Then::Beep},     {"D", Then::Beep},
+      {"x", Then::Beep},     {"\r", Then::Beep},    {"\0;"s, Then::Beep},
+  };
+  const Screen menu = visible(menuScreen());
+  const Screen end = endScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), c.key));
+    EXPECT_EQ(o.handedOver, c.then == Then::HandOver);
+    EXPECT_EQ(o.beeps, c.then == Then::Beep ? 1 : 0);
+    EXPECT_EQ(o.startUps, c.then == Then::Rerun ? 2 : 1);
+    if (c.then == Then::Rerun) {
+      EXPECT_TRUE(visible(o.screen) == menu);
+    } else if (c.then == Then::HandOver) {
+      // MENU starts with the end screen still shown.
+      EXPECT_EQ(o.program, "MENU");
+      EXPECT_TRUE(o.screen == end);
+    } else {
+      EXPECT_TRUE(visible(o.screen) == visible(end));
+    }
+  }
+}
+
+TEST(Vardekd, AfterARerunALetterOpensItsSectionAgain) {
+  const Outcome o = run(viewer, plus(plus(plus(keysTo(pageCount), "D"), "r"), "c"));
+  EXPECT_EQ(o.startUps, 2);
+  EXPECT_TRUE(shows(o.screen, 16));
+}
+
+TEST(Vardekd, HandOverSettings) {
+  EXPECT_FALSE(viewer.clearBeforeHandOver);
+  EXPECT_TRUE(viewer.acceptsNForHandOver);
+  EXPECT_EQ(viewer.endScreen.endTitleRow, 2);
+  EXPECT_EQ(viewer.endScreen.endTitleColumn, 25);
+  EXPECT_EQ(viewer.endScreen.optionsRow, 4);
+}
+
+}  // namespace
+}  // namespace vardek::testing
