@@ -3,6 +3,7 @@
 set -eu
 cd "$(dirname "$0")"
 program="${1:-VARDEKA}"
+tools/install-needs
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target "$program"
 exec "build/dev/bin/$program"
