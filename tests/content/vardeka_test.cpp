@@ -1,0 +1,976 @@
+// VARDEKA, General Provisions: the menu, the 27 pages, the end screen and the
+// keys between them, checked on the screens the engine draws.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/contents.hpp"
+#include "tests/support/viewer_run.hpp"
+
+namespace vardek {
+namespace {
+
+using namespace std::string_literals;
+using testing::colour;
+using testing::overprints;
+using testing::printedLines;
+using testing::rowBlank;
+using testing::rowText;
+using testing::run;
+using testing::text;
+
+const ViewerContent& viewer = content::vardeka;
+constexpr int pageCount = 27;
+const std::string sign = "\025";
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+struct Section {
+  char letter;
+  int row;
+  std::string_view label;
+  int firstPage;
+  int headingBlanks;
+  std::string_view heading;
+};
+
+const Section sections[] = {
+    {'A', 4, "97.1  Basic and purpose", 1, 29, "BASIC AND PURPOSE"},
+    {'B', 5, "97.3  Definitions", 2, 33, "DEFINITIONS"},
+    {'C', 6, "97.5  Station license required", 11, 29, "STATION LICENSE REQUIRED"},
+    {'D', 7, "97.7  Control operator required", 15, 28, "CONTROL OPERATOR REQUIRED"},
+    {'E', 8, "97.9  Operator license", 16, 32, "OPERATOR LICENSE"},
+    {'F', 9, "97.11 Stations aboard ships or aircraft", 17, 26, "STATIONS ABOARD SHIPS OR AIRCRAFT"},
+    {'G', 10, "97.13 Restrictions on the station location", 18, 23, "RESTRICTIONS ON THE STATION LOCATION"},
+    {'H', 11, "97.15 Station antenna structures", 19, 27, "STATION ANTENNA STRUCTURES"},
+    {'I', 12, "97.17 Application for new license", 21, 27, "APPLICATION FOR NEW LICENSE"},
+    {'J', 13, "97.19 Application for renewed or modified license", 22, 19,
+     "APPLICATION FOR RENEWED OR MODIFIED LICENSE"},
+    {'K', 14, "97.21 Mailing address and station location", 24, 22, "MAILING ADDRESS AND STATION LOCATION"},
+    {'L', 15, "97.23 License term", 25, 34, "LICENSE TERM"},
+    {'M', 16, "97.25 FCC modification of station license", 26, 23, "FCC MODIFICATION OF STATION LICENSE"},
+    {'N', 17, "97.27 Replacement license", 27, 30, "REPLACEMENT LICENSE"},
+};
+
+const Section* sectionOpenedBy(int page) {
+  for (const Section& s : sections)
+    if (s.firstPage == page) return &s;
+  return nullptr;
+}
+
+// The menu letter of the page's section, then D until the page.
+std::vector<std::string> keysTo(int page) {
+  const Section* section = &sections[0];
+  for (const Section& s : sections)
+    if (s.firstPage <= page) section = &s;
+  std::vector<std::string> keys{std::string(1, section->letter)};
+  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
+  return keys;
+}
+
+std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
+  keys.push_back(key);
+  return keys;
+}
+
+Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
+Screen menuScreen() { return run(viewer, {}).screen; }
+Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
+
+bool blankScreen(const Screen& s) {
+  for (int row = 1; row <= screenRows; ++row)
+    if (!rowBlank(s, row)) return false;
+  return true;
+}
+
+// Whether the screen shows page `page`: every line of its steps where it
+// lands, and its footer.
+bool shows(const Screen& screen, int page) {
+  for (const testing::PrintedLine& line : printedLines(viewer, page)) {
+    int row = line.firstRow;
+    int column = line.firstColumn;
+    for (char c : line.text) {
+      if (column > screenColumns) column = 1, ++row;
+      if (text(screen, row, column++, 1) != std::string(1, c)) return false;
+    }
+  }
+  return viewer.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End
+             ? text(screen, 22, 39, 5) == "[END]"
+             : text(screen, 22, 36, 11) == "[CONTINUED]";
+}
+
+TEST(Vardeka, HandOverSettings) {
+  EXPECT_TRUE(viewer.clearBeforeHandOver);
+  EXPECT_FALSE(viewer.acceptsNForHandOver);
+  EXPECT_EQ(viewer.pages.size(), static_cast<std::size_t>(pageCount));
+}
+
+TEST(Vardeka, TitleRowOverTheFrame) {
+  struct Piece {
+    int column;
+    std::string text;
+    int colour;
+  };
+  const Piece pieces[] = {
+      {23, "\xCD", 2}, {24, "{ ", 2},   {26, "SUBPART", 4},
+      {33, " ", 2},    {34, "[", 2},    {35, "A", 23},
+      {36, "]", 2},    {37, " ", 2},    {38, "GENERAL PROVISIONS", 4},
+      {56, " }", 2},   {58, "\xCD", 2},
+  };
+  const Screen s = menuScreen();
+  for (const Piece& p : pieces) {
+    EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
+    EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
+  }
+}
+
+TEST(Vardeka, MenuLinesReturnLineAndPrompt) {
+  const Screen s = menuScreen();
+  for (const Section& e : sections) {
+    SCOPED_TRACE(e.letter);
+    EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
+    EXPECT_EQ(colour(s, e.row, 20), 4);
+    EXPECT_EQ(colour(s, e.row, 21), 7);
+    EXPECT_EQ(colour(s, e.row, 22), 4);
+    EXPECT_EQ(text(s, e.row, 23, 57), "  " + std::string(e.label) + blanks(55 - static_cast<int>(e.label.size())));
+    EXPECT_EQ(colour(s, e.row, 25), 7);
+    EXPECT_EQ(text(s, e.row, 31, 1), std::string(1, e.label[6]));  // every title starts in column 31
+  }
+  const std::string back = "[Q]  *** Return to Merivane ***";
+  EXPECT_EQ(text(s, 19, 20, static_cast<int>(back.size())), back);
+  EXPECT_EQ(colour(s, 19, 21), 23);
+  for (int row : {2, 3, 18, 20, 21}) EXPECT_EQ(text(s, row, 2, 78), blanks(78)) << row;
+
+  EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
+  EXPECT_EQ(colour(s, 22, 28), 2);
+  EXPECT_EQ(colour(s, 22, 53), 2);
+  for (int column = 30; column <= 51; ++column) EXPECT_EQ(colour(s, 22, column), 20) << column;
+}
+
+TEST(Vardeka, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
+  for (const Section& e : sections)
+    for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
+      SCOPED_TRACE(key);
+      const testing::Outcome o = run(viewer, {std::string(1, key)});
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(shows(o.screen, e.firstPage));
+    }
+}
+
+TEST(Vardeka, MenuRefusesOtherKeysWithABeepAndRedraws) {
+  const Screen menu = menuScreen();
+  for (const std::string& key : {"O"s, "o"s, "R"s, "Z"s, "1"s, " "s, "\r"s, "\x1b"s, "\0;"s, "\0P"s}) {
+    SCOPED_TRACE(key);
+    const testing::Outcome o = run(viewer, {key});
+    EXPECT_EQ(o.beeps, 1);
+    EXPECT_FALSE(o.handedOver);
+    EXPECT_TRUE(o.screen == menu);
+  }
+}
+
+TEST(Vardeka, QOnTheMenuClearsTheScreenAndHandsOver) {
+  for (const std::string& key : {"Q"s, "q"s}) {
+    SCOPED_TRACE(key);
+    const testing::Outcome o = run(viewer, {key});
+    EXPECT_TRUE(o.handedOver);
+    EXPECT_EQ(o.program, "MENU");
+    EXPECT_TRUE(blankScreen(o.screen));
+  }
+}
+
+TEST(Vardeka, HeadingsCentredInRedByTheirLeadingBlanks) {
+  for (const Section& e : sections) {
+    SCOPED_TRACE(e.heading);
+    const Screen s = pageScreen(e.firstPage);
+    const int length = static_cast<int>(e.heading.size());
+    EXPECT_EQ(rowText(s, 1), blanks(e.headingBlanks) + std::string(e.heading) + blanks(80 - e.headingBlanks - length));
+    for (int column = e.headingBlanks + 1; column <= e.headingBlanks + length; ++column)
+      if (text(s, 1, column, 1) != " ") {
+        EXPECT_EQ(colour(s, 1, column), 4) << column;
+      }
+  }
+}
+
+// How a body line is indented: blanks before its first row and before each
+// further row.
+enum class Kind {
+  Heading,
+  Empty,
+  SubHeading,     // green, on the definition pages
+  Intro,          // a section's introduction on pages 1 and 15
+  IntroIndented,  // the introductions of pages 24 and 27
+  IntroMore,      // a further body line of such an introduction
+  Lettered,       // "A - " on pages 1 and 11, "(A)" elsewhere
+  LetteredMore,   // a further body line of a lettered paragraph
+  Item,           // "(1)" to "(6)" of the station license section
+  ItemMore,
+  FarItem,  // "(1)" to "(3)" of the antenna and modification sections
+  FarItemMore,
+  Entry,      // a defined term in brackets
+  EntryMore,  // a further body line of a definition
+};
+
+struct Indent {
+  int first;
+  int cont;
+};
+
+Indent indentOf(Kind kind) {
+  switch (kind) {
+    case Kind::Intro:
+      return {5, 0};
+    case Kind::IntroIndented:
+      return {10, 5};
+    case Kind::IntroMore:
+      return {5, 5};
+    case Kind::Lettered:
+      return {5, 9};
+    case Kind::LetteredMore:
+      return {9, 9};
+    case Kind::Item:
+      return {9, 13};
+    case Kind::ItemMore:
+      return {13, 13};
+    case Kind::FarItem:
+      return {10, 14};
+    case Kind::FarItemMore:
+      return {14, 14};
+    case Kind::Entry:
+      return {3, 6};  // a definition goes on after 6 or 7 blanks
+    case Kind::EntryMore:
+      return {6, 6};
+    case Kind::Heading:
+    case Kind::Empty:
+    case Kind::SubHeading:
+      break;
+  }
+  return {0, 0};
+}
+
+bool definition(Kind kind) { return kind == Kind::Entry || kind == Kind::EntryMore; }
+
+struct Line {
+  Kind kind;
+  int first;
+  int last;
+  std::string_view label = {};  // what the first row begins with after its indent
+};
+
+struct Layout {
+  int page;
+  int lastRow;
+  PageFooter footer;
+  std::vector<Line> lines;
+};
+
+using enum Kind;
+constexpr PageFooter Continued = PageFooter::Continued;
+constexpr PageFooter End = PageFooter::End;
+
+const Layout layouts[] = {
+    {1,
+     17,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Intro, 3, 5, "The rules"},
+      {Lettered, 6, 8, "A - "},
+      {Lettered, 9, 10, "B - "},
+      {Lettered, 11, 13, "C - "},
+      {Lettered, 14, 15, "D - "},
+      {Lettered, 16, 17, "E - "}}},
+    {2,
+     21,
+     Continued,
+     {{Heading, 1, 1},
+      {SubHeading, 2, 2},
+      {Empty, 3, 3},
+      {Entry, 4, 5, "[AMATEUR OPERATOR]"},
+      {Entry, 6, 7, "[AMATEUR RADIO SERVICE]"},
+      {Entry, 8, 9, "[AMATEUR - SATELLITE - SERVICE]"},
+      {Entry, 10, 12, "[AMATEUR SERVICE]"},
+      {EntryMore, 13, 13},
+      {Entry, 14, 15, "[AMATEUR STATION]"},
+      {Entry, 16, 18, "[AUTOMATIC CONTROL]"},
+      {Entry, 19, 21, "[BANDWIDTH]"}}},
+    {3,
+     21,
+     Continued,
+     {{Entry, 1, 3, "[BEACON]"},
+      {Entry, 4, 5, "[BROADCASTING]"},
+      {Entry, 6, 7, "[CONTROL OPERATOR]"},
+      {Entry, 8, 9, "[CONTROL POINT]"},
+      {Entry, 10, 10, "[CSCE]"},
+      {Entry, 11, 13, "[EARTH STATION]"},
+      {EntryMore, 14, 14},
+      {Entry, 15, 15, "[EIC]"},
+      {Entry, 16, 18, "[EXTERNAL RF POWER AMPLIFIER]"},
+      {Entry, 19, 21, "[EXTERNAL RF POWER AMPLIFIER KIT]"}}},
+    {4,
+     21,
+     Continued,
+     {{Entry, 1, 1, "[FAA]"},
+      {Entry, 2, 2, "[FCC]"},
+      {Entry, 3, 5, "[FREQUENCY COORDINATOR]"},
+      {EntryMore, 6, 7},
+      {Entry, 8, 10, "[HARMFUL INTERFERENCE]"},
+      {EntryMore, 11, 11},
+      {Entry, 12, 13, "[INDICATOR]"},
+      {Entry, 14, 15, "[INFORMATION BULLETIN]"},
+      {Entry, 16, 18, "[INTERNATIONAL MORSE CODE]"},
+      {Entry, 19, 19, "[ITU]"},
+      {Entry, 20, 21, "[LINE A]"}}},
+    {5,
+     21,
+     Continued,
+     {{EntryMore, 1, 1},
+      {EntryMore, 2, 4},
+      {EntryMore, 5, 7},
+      {EntryMore, 8, 8},
+      {Entry, 9, 11, "[LOCAL CONTROL]"},
+      {Entry, 12, 14, "[NATIONAL RADIO QUIET ZONE]"},
+      {Entry, 15, 16, "[QUESTION POOL]"},
+      {Entry, 17, 18, "[QUESTION SET]"},
+      {Entry, 19, 20, "[RADIO REGULATIONS]"},
+      {Entry, 21, 21, "[RACES]"}}},
+    {6,
+     21,
+     Continued,
+     {{EntryMore, 1, 2},
+      {Entry, 3, 5, "[REMOTE CONTROL]"},
+      {Entry, 6, 7, "[REPEATER]"},
+      {Entry, 8, 9, "[SPACE STATION]"},
+      {Entry, 10, 12, "[SPURIOUS EMISSION]"},
+      {Entry, 13, 14, "[TELECOMMAND STATION]"},
+      {Entry, 15, 16, "[THIRD PARTY COMMUNICATIONS]"},
+      {Entry, 17, 17, "[VE]"},
+      {Entry, 18, 18, "[VEC]"},
+      {Empty, 19, 19},
+      {SubHeading, 20, 20},
+      {Entry, 21, 21, "[EHF]"}}},
+    {7,
+     21,
+     Continued,
+     {{Entry, 1, 1, "[HF]"},
+      {Entry, 2, 2, "[Hz]"},
+      {Entry, 3, 3, "[m]"},
+      {Entry, 4, 4, "[MF]"},
+      {Entry, 5, 7, "[PEP]"},
+      {Entry, 8, 8, "[RF]"},
+      {Entry, 9, 9, "[SHF]"},
+      {Entry, 10, 10, "[UHF]"},
+      {Entry, 11, 11, "[VHF]"},
+      {Entry, 12, 12, "[W]"},
+      {Empty, 13, 13},
+      {SubHeading, 14, 14},
+      {Entry, 15, 17, "[CW]"},
+      {Entry, 18, 20, "[DATA]"},
+      {EntryMore, 21, 21}}},
+    {8,
+     18,
+     Continued,
+     {{Entry, 1, 3, "[IMAGE]"},
+      {EntryMore, 4, 4},
+      {Entry, 5, 7, "[MCW]"},
+      {Entry, 8, 10, "[PHONE]"},
+      {EntryMore, 11, 13},
+      {EntryMore, 14, 15},
+      {Entry, 16, 18, "[PULSE]"}}},
+    {9,
+     21,
+     Continued,
+     {{Entry, 1, 3, "[RTTY]"},
+      {EntryMore, 4, 4},
+      {Entry, 5, 7, "[SS]"},
+      {EntryMore, 8, 8},
+      {Entry, 9, 11, "[TEST]"},
+      {EntryMore, 12, 12},
+      {Empty, 13, 13},
+      {SubHeading, 14, 14},
+      {Empty, 15, 15},
+      {Entry, 16, 18, "[PHYSICIAN]"},
+      {Entry, 19, 21, "[SPACE TELEMETRY]"}}},
+    {10, 4, End, {{Entry, 1, 2, "[TELECOMMAND]"}, {Entry, 3, 4, "[TELEMETRY]"}}},
+    {11,
+     19,
+     Continued,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "A - "},
+      {LetteredMore, 6, 7},
+      {Lettered, 8, 10, "B - "},
+      {LetteredMore, 11, 12},
+      {Lettered, 13, 15, "C - "},
+      {Lettered, 16, 17, "D - "},
+      {Lettered, 18, 19, "E - "}}},
+    {12,
+     19,
+     Continued,
+     {{Item, 1, 3, "(1)"},
+      {Item, 4, 6, "(2)"},
+      {ItemMore, 7, 8},
+      {ItemMore, 9, 11},
+      {Item, 12, 14, "(3)"},
+      {ItemMore, 15, 16},
+      {ItemMore, 17, 19}}},
+    {13,
+     20,
+     Continued,
+     {{Item, 1, 2, "(4)"},
+      {ItemMore, 3, 5},
+      {ItemMore, 6, 7},
+      {ItemMore, 8, 10},
+      {Item, 11, 11, "(5)"},
+      {ItemMore, 12, 12},
+      {ItemMore, 13, 13},
+      {ItemMore, 14, 14},
+      {ItemMore, 15, 17},
+      {Item, 18, 20, "(6)"}}},
+    {14, 10, End, {{Lettered, 1, 2, "(F)"}, {LetteredMore, 3, 4}, {LetteredMore, 5, 7}, {LetteredMore, 8, 10}}},
+    {15,
+     11,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Intro, 3, 5, "When transmitting"},
+      {Lettered, 6, 7, "(A)"},
+      {Lettered, 8, 9, "(B)"},
+      {Lettered, 10, 11, "(C)"}}},
+    {16,
+     15,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "(A)"},
+      {LetteredMore, 6, 8},
+      {Lettered, 9, 11, "(B)"},
+      {LetteredMore, 12, 14},
+      {LetteredMore, 15, 15}}},
+    {17,
+     15,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "(A)"},
+      {Lettered, 6, 8, "(B)"},
+      {LetteredMore, 9, 10},
+      {Lettered, 11, 13, "(C)"},
+      {LetteredMore, 14, 15}}},
+    {18,
+     12,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "(A)"},
+      {LetteredMore, 6, 6, "by "},
+      {Lettered, 7, 9, "(B)"},
+      {LetteredMore, 10, 10},
+      {LetteredMore, 11, 12}}},
+    {19,
+     20,
+     Continued,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "(A)"},
+      {LetteredMore, 6, 6},
+      {Lettered, 7, 9, "(B)"},
+      {LetteredMore, 10, 12},
+      {LetteredMore, 13, 15},
+      {LetteredMore, 16, 17},
+      {FarItem, 18, 19, "(1)"},
+      {FarItem, 20, 20, "(2)"}}},
+    {20,
+     22,
+     End,
+     {{FarItemMore, 1, 1},
+      {FarItem, 2, 2, "(3)"},
+      {FarItemMore, 3, 3},
+      {Lettered, 4, 6, "(C)"},
+      {LetteredMore, 7, 8},
+      {Lettered, 9, 11, "(D)"},
+      {LetteredMore, 12, 14},
+      {Lettered, 15, 17, "(E)"},
+      {LetteredMore, 18, 20},
+      {LetteredMore, 21, 22}}},
+    {21,
+     21,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 4, "(A)"},
+      {Lettered, 5, 7, "(B)"},
+      {LetteredMore, 8, 8},
+      {Lettered, 9, 11, "(C)"},
+      {Lettered, 12, 14, "(D)"},
+      {Lettered, 15, 17, "(E)"},
+      {Lettered, 18, 20, "(F)"},
+      {LetteredMore, 21, 21}}},
+    {22,
+     21,
+     Continued,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 5, "(A)"},
+      {Lettered, 6, 8, "(B)"},
+      {Lettered, 9, 11, "(C)"},
+      {Lettered, 12, 14, "(D)"},
+      {LetteredMore, 15, 15},
+      {Lettered, 16, 18, "(E)"},
+      {LetteredMore, 19, 21}}},
+    {23, 2, End, {{LetteredMore, 1, 2}}},
+    {24,
+     10,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {IntroIndented, 3, 5, "Each application"},
+      {IntroMore, 6, 8},
+      {IntroMore, 9, 10}}},
+    {25, 5, End, {{Heading, 1, 1}, {Empty, 2, 2}, {Lettered, 3, 3, "(A)"}, {Lettered, 4, 5, "(B)"}}},
+    {26,
+     18,
+     End,
+     {{Heading, 1, 1},
+      {Empty, 2, 2},
+      {Lettered, 3, 4, "(A)"},
+      {FarItem, 5, 6, "(1)"},
+      {FarItem, 7, 9, "(2)"},
+      {Lettered, 10, 12, "(B)"},
+      {LetteredMore, 13, 15},
+      {LetteredMore, 16, 18}}},
+    {27, 8, End, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
+};
+
+int leadingBlanks(const std::string& row) {
+  const std::size_t at = row.find_first_not_of(' ');
+  return at == std::string::npos ? 80 : static_cast<int>(at);
+}
+
+// The text of a row that a body line covers, without what the footer puts
+// over it on row 22.
+std::string bodyRow(const Screen& s, int row) { return row == 22 ? text(s, 22, 1, 35) : rowText(s, row); }
+
+TEST(Vardeka, ThePageTableCoversEveryPageInChainOrder) {
+  ASSERT_EQ(std::size(layouts), static_cast<std::size_t>(pageCount));
+  for (int page = 1; page <= pageCount; ++page) EXPECT_EQ(layouts[page - 1].page, page);
+}
+
+TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const std::vector<testing::PrintedLine> printed = printedLines(viewer, layout.page);
+    ASSERT_EQ(printed.size(), layout.lines.size());
+    const Screen s = pageScreen(layout.page);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const Line& line = layout.lines[i];
+      SCOPED_TRACE("line from row " + std::to_string(line.first));
+      EXPECT_EQ(printed[i].firstRow, line.first);
+      EXPECT_EQ(printed[i].lastRow, line.last);
+      EXPECT_EQ(printed[i].firstColumn, 1);
+      if (line.kind == Heading || line.kind == Empty || line.kind == SubHeading) continue;
+      const Indent indent = indentOf(line.kind);
+      EXPECT_EQ(leadingBlanks(bodyRow(s, line.first)), indent.first);
+      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
+      for (int row = line.first + 1; row <= line.last; ++row) {
+        const int at = leadingBlanks(bodyRow(s, row));
+        if (at == 80 && row == line.last) continue;  // a record may end in a row it only pads
+        if (definition(line.kind)) {
+          EXPECT_TRUE(at == 6 || at == 7) << "row " << row << " starts after " << at;
+        } else {
+          EXPECT_EQ(at, indent.cont) << "row " << row;
+        }
+      }
+    }
+  }
+}
+
+TEST(Vardeka, PagesUseTheirRowsAndShowTheirFooter) {
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    const Screen s = pageScreen(layout.page);
+    EXPECT_TRUE(shows(s, layout.page));
+    for (int row = 1; row <= 21; ++row) {
+      bool empty = row > layout.lastRow;
+      for (const Line& line : layout.lines) empty = empty || (line.kind == Empty && line.first == row);
+      if (empty) {
+        EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
+      }
+    }
+    EXPECT_FALSE(rowBlank(s, layout.lastRow));
+    EXPECT_EQ(viewer.pages[static_cast<std::size_t>(layout.page - 1)].footer, layout.footer);
+    const std::string footer =
+        layout.footer == End ? blanks(38) + "[END]" + blanks(37) : blanks(35) + "[CONTINUED]" + blanks(34);
+    if (layout.lastRow < 22) {
+      EXPECT_EQ(rowText(s, 22), footer);
+    } else {
+      EXPECT_EQ(text(s, 22, 30, 51), footer.substr(29));
+    }
+    EXPECT_EQ(text(s, 23, 16, 54), "To browse D to page down U to page up Q return to menu");
+  }
+}
+
+TEST(Vardeka, PageTwentyEndsBesideItsFooterOnRowTwentyTwo) {
+  const Screen s = pageScreen(20);
+  EXPECT_EQ(rowText(s, 22), blanks(9) + "(1985) for details.)" + blanks(9) + "[END]" + blanks(37));
+  for (int column = 10; column <= 29; ++column) EXPECT_EQ(colour(s, 22, column), 7) << column;
+  EXPECT_EQ(colour(s, 22, 39), 4);
+  EXPECT_EQ(colour(s, 22, 40), 7);
+  EXPECT_EQ(colour(s, 22, 43), 4);
+}
+
+TEST(Vardeka, PageTwentyThreeHoldsOneBodyLineOfTwoRows) {
+  const std::vector<testing::PrintedLine> printed = printedLines(viewer, 23);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].firstRow, 1);
+  EXPECT_EQ(printed[0].lastRow, 2);
+  const Screen s = pageScreen(23);
+  for (int row = 3; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
+  EXPECT_EQ(text(s, 22, 39, 5), "[END]");
+}
+
+// Opening pages set red for the heading and white after it; continuing pages
+// print their first line in the white the browse prompt leaves.
+TEST(Vardeka, ColourStepsOfOpeningAndContinuingPages) {
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
+    ASSERT_FALSE(steps.empty());
+    if (!sectionOpenedBy(page)) {
+      EXPECT_EQ(steps[0].kind, StepKind::PrintLine);
+      // The definition pages set green and white for their sub-headings only.
+      if (page > 10) {
+        for (const DisplayStep& step : steps) EXPECT_NE(step.kind, StepKind::SetColour);
+      }
+      continue;
+    }
+    ASSERT_GE(steps.size(), 6u);
+    EXPECT_EQ(steps[0].kind, StepKind::MoveToRow);
+    EXPECT_EQ(steps[0].row, 1);
+    EXPECT_EQ(steps[1].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[1].colour, 4);
+    EXPECT_EQ(steps[2].kind, StepKind::PrintLine);
+    const std::size_t white = page == 2 ? 5 : 3;  // page 2 puts its sub-heading first
+    EXPECT_EQ(steps[white].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[white].colour, 7);
+    EXPECT_EQ(steps[white + 1].kind, StepKind::PrintLine);
+    EXPECT_TRUE(steps[white + 1].text.empty());
+  }
+}
+
+TEST(Vardeka, SubHeadingsOfTheDefinitionsInGreen) {
+  struct Case {
+    int page;
+    int row;
+    int leading;
+    std::string_view text;
+    bool emptyLineBefore;
+  };
+  const Case cases[] = {
+      {2, 2, 17, "The definitions of terms used in Part 97 are:", false},
+      {6, 20, 12, "The definitions of technical symbols used in this Part are:", true},
+      {7, 14, 7, "The following terms are used in this Part to indicate emission types:", true},
+      {9, 14, 13, "NOTE!! Update to the definitions of terms used in Part 97", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    const Screen s = pageScreen(c.page);
+    const int length = static_cast<int>(c.text.size());
+    EXPECT_EQ(rowText(s, c.row), blanks(c.leading) + std::string(c.text) + blanks(80 - c.leading - length));
+    for (int column = c.leading + 1; column <= c.leading + length; ++column)
+      if (text(s, c.row, column, 1) != " ") {
+        EXPECT_EQ(colour(s, c.row, column), 2) << column;
+      }
+    // SetColour 2, (an empty line,) the sub-heading, SetColour 7.
+    const auto steps = viewer.pages[static_cast<std::size_t>(c.page - 1)].displaySteps;
+    std::size_t at = 0;
+    while (at < steps.size() && !(steps[at].kind == StepKind::PrintLine && steps[at].text.ends_with(c.text))) ++at;
+    ASSERT_LT(at, steps.size());
+    ASSERT_GE(at, c.emptyLineBefore ? 2u : 1u);
+    if (c.emptyLineBefore) {
+      EXPECT_EQ(steps[at - 1].kind, StepKind::PrintLine);
+      EXPECT_TRUE(steps[at - 1].text.empty());
+    }
+    const DisplayStep& green = steps[at - (c.emptyLineBefore ? 2 : 1)];
+    EXPECT_EQ(green.kind, StepKind::SetColour);
+    EXPECT_EQ(green.colour, 2);
+    ASSERT_LT(at + 1, steps.size());
+    EXPECT_EQ(steps[at + 1].kind, StepKind::SetColour);
+    EXPECT_EQ(steps[at + 1].colour, 7);
+  }
+}
+
+struct Term {
+  int row;
+  std::string_view term;
+};
+
+struct TermPage {
+  int page;
+  std::vector<Term> terms;
+};
+
+const TermPage termPages[] = {
+    {2,
+     {{4, "[AMATEUR OPERATOR]"},
+      {6, "[AMATEUR RADIO SERVICE]"},
+      {8, "[AMATEUR - SATELLITE - SERVICE]"},
+      {10, "[AMATEUR SERVICE]"},
+      {14, "[AMATEUR STATION]"},
+      {16, "[AUTOMATIC CONTROL]"},
+      {19, "[BANDWIDTH]"}}},
+    {3,
+     {{1, "[BEACON]"},
+      {4, "[BROADCASTING]"},
+      {6, "[CONTROL OPERATOR]"},
+      {8, "[CONTROL POINT]"},
+      {10, "[CSCE]"},
+      {11, "[EARTH STATION]"},
+      {15, "[EIC]"},
+      {16, "[EXTERNAL RF POWER AMPLIFIER]"},
+      {19, "[EXTERNAL RF POWER AMPLIFIER KIT]"}}},
+    {4,
+     {{1, "[FAA]"},
+      {2, "[FCC]"},
+      {3, "[FREQUENCY COORDINATOR]"},
+      {8, "[HARMFUL INTERFERENCE]"},
+      {12, "[INDICATOR]"},
+      {14, "[INFORMATION BULLETIN]"},
+      {16, "[INTERNATIONAL MORSE CODE]"},
+      {19, "[ITU]"},
+      {20, "[LINE A]"}}},
+    {5,
+     {{9, "[LOCAL CONTROL]"},
+      {12, "[NATIONAL RADIO QUIET ZONE]"},
+      {15, "[QUESTION POOL]"},
+      {17, "[QUESTION SET]"},
+      {19, "[RADIO REGULATIONS]"},
+      {21, "[RACES]"}}},
+    {6,
+     {{3, "[REMOTE CONTROL]"},
+      {6, "[REPEATER]"},
+      {8, "[SPACE STATION]"},
+      {10, "[SPURIOUS EMISSION]"},
+      {13, "[TELECOMMAND STATION]"},
+      {15, "[THIRD PARTY COMMUNICATIONS]"},
+      {17, "[VE]"},
+      {18, "[VEC]"},
+      {21, "[EHF]"}}},
+    {7,
+     {{1, "[HF]"},
+      {2, "[Hz]"},
+      {3, "[m]"},
+      {4, "[MF]"},
+      {5, "[PEP]"},
+      {8, "[RF]"},
+      {9, "[SHF]"},
+      {10, "[UHF]"},
+      {11, "[VHF]"},
+      {12, "[W]"},
+      {15, "[CW]"},
+      {18, "[DATA]"}}},
+    {8, {{1, "[IMAGE]"}, {5, "[MCW]"}, {8, "[PHONE]"}, {16, "[PULSE]"}}},
+    {9, {{1, "[RTTY]"}, {5, "[SS]"}, {9, "[TEST]"}, {16, "[PHYSICIAN]"}, {19, "[SPACE TELEMETRY]"}}},
+    {10, {{1, "[TELECOMMAND]"}, {3, "[TELEMETRY]"}}},
+};
+
+TEST(Vardeka, EveryDefinedTermIsOverprintedInGreenOverItsOwnEntry) {
+  std::size_t total = 0;
+  for (const TermPage& p : termPages) {
+    SCOPED_TRACE("page " + std::to_string(p.page));
+    const std::vector<DisplayStep> over = overprints(viewer, p.page);
+    ASSERT_EQ(over.size(), p.terms.size());
+    total += over.size();
+    // The overprints come last, after every body line.
+    const auto steps = viewer.pages[static_cast<std::size_t>(p.page - 1)].displaySteps;
+    for (std::size_t i = 0; i < over.size(); ++i)
+      EXPECT_EQ(steps[steps.size() - over.size() + i].kind, StepKind::Overprint);
+    const Screen s = pageScreen(p.page);
+    for (std::size_t i = 0; i < over.size(); ++i) {
+      const Term& t = p.terms[i];
+      SCOPED_TRACE(std::string(t.term));
+      EXPECT_EQ(over[i].row, t.row);
+      EXPECT_EQ(over[i].column, 4);
+      EXPECT_EQ(over[i].colour, 2);
+      EXPECT_EQ(over[i].text, t.term);
+      const int length = static_cast<int>(t.term.size());
+      EXPECT_EQ(text(s, t.row, 1, 3 + length + 1), "   " + std::string(t.term) + " ");
+      for (int column = 4; column < 4 + length; ++column) EXPECT_EQ(colour(s, t.row, column), 2) << column;
+      EXPECT_EQ(colour(s, t.row, 4 + length), 7);
+      EXPECT_EQ(colour(s, t.row, 4 + length + 1), 7);
+    }
+  }
+  EXPECT_EQ(total, 63u);
+  for (int page = 11; page <= pageCount; ++page) EXPECT_TRUE(overprints(viewer, page).empty()) << page;
+}
+
+TEST(Vardeka, BodyTextOfTheDefinitionPagesIsWhite) {
+  for (const TermPage& p : termPages) {
+    SCOPED_TRACE("page " + std::to_string(p.page));
+    const Screen s = pageScreen(p.page);
+    for (int row = 1; row <= 21; ++row) {
+      int green = 0;
+      for (const Term& t : p.terms)
+        if (t.row == row) green = static_cast<int>(t.term.size());
+      for (int column = 1; column <= 80; ++column) {
+        if (text(s, row, column, 1) == " " || (column >= 4 && column < 4 + green)) continue;
+        const bool heading = p.page == 2 && row == 1;
+        const bool subHeading = (p.page == 2 && row == 2) || (p.page == 6 && row == 20) || (p.page == 7 && row == 14) ||
+                                (p.page == 9 && row == 14);
+        EXPECT_EQ(colour(s, row, column), heading ? 4 : subHeading ? 2 : 7) << row << "," << column;
+      }
+    }
+  }
+}
+
+// A composed line prints a piece inline, one step per section sign, then
+// its closing piece as a line.
+TEST(Vardeka, ComposedLinesWithSectionSigns) {
+  struct Case {
+    int page;
+    int row;  // the row of the signs
+    std::size_t firstPieceLength;
+    int signs;
+    int signColumn;
+    std::string_view closing;
+    std::string_view shown;  // the row from the last character of the first piece on
+  };
+  const Case cases[] = {
+      {18, 6, 12, 2, 13, "1.1305-1,1319 of the FCC Rules.", " \025\0251.1305-1,1319 "},
+      {18, 10, 48, 2, 49, " 97.121 of this part.", " \025\025 97.121 "},
+      {18, 12, 99, 2, 20, " 0.121(c) the FCC Rules.", " \025\025 0.121(c) "},
+      {26, 18, 179, 1, 20, " 316.", " \025 316."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.row));
+    const auto steps = viewer.pages[static_cast<std::size_t>(c.page - 1)].displaySteps;
+    std::size_t at = 0;
+    while (at < steps.size() && !(steps[at].kind == StepKind::PrintLine && steps[at].text == c.closing)) ++at;
+    ASSERT_LT(at, steps.size());
+    ASSERT_GE(at, static_cast<std::size_t>(c.signs) + 1);
+    for (int k = 1; k <= c.signs; ++k) {
+      EXPECT_EQ(steps[at - static_cast<std::size_t>(k)].kind, StepKind::PrintInline);
+      EXPECT_EQ(steps[at - static_cast<std::size_t>(k)].text, sign);
+    }
+    const DisplayStep& first = steps[at - static_cast<std::size_t>(c.signs) - 1];
+    EXPECT_EQ(first.kind, StepKind::PrintInline);
+    EXPECT_EQ(first.text.size(), c.firstPieceLength);
+
+    const Screen s = pageScreen(c.page);
+    EXPECT_EQ(text(s, c.row, c.signColumn - 1, static_cast<int>(c.shown.size())), c.shown);
+    for (int k = 0; k < c.signs; ++k) EXPECT_EQ(colour(s, c.row, c.signColumn + k), 7);
+  }
+  // Only these pages print section signs.
+  for (int page = 1; page <= pageCount; ++page) {
+    if (page == 18 || page == 26) continue;
+    for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
+      EXPECT_EQ(step.text.find('\025'), std::string_view::npos) << "page " << page;
+  }
+}
+
+TEST(Vardeka, ComposedLinesBeginAsThePagesGiveThem) {
+  const Screen g = pageScreen(18);
+  EXPECT_EQ(text(g, 6, 1, 12), blanks(9) + "by ");
+  EXPECT_EQ(text(g, 10, 37, 12), "pursuant to ");
+  EXPECT_EQ(text(g, 12, 1, 19), blanks(9) + "listed in ");
+  const Screen m = pageScreen(26);
+  EXPECT_EQ(text(m, 18, 1, 25), blanks(9) + "47 U.S.C. \025 316.");
+}
+
+TEST(Vardeka, DownAndUpWalkTheWholeChainAcrossSectionBorders) {
+  const Screen menu = menuScreen();
+  const Screen end = endScreen();
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<std::string> there = keysTo(page);
+    for (const std::string& down : {"D"s, "d"s}) {
+      const testing::Outcome o = run(viewer, plus(there, down));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(page < pageCount ? shows(o.screen, page + 1) : o.screen == end) << down;
+    }
+    for (const std::string& up : {"U"s, "u"s}) {
+      const testing::Outcome o = run(viewer, plus(there, up));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_TRUE(page > 1 ? shows(o.screen, page - 1) : o.screen == menu) << up;
+    }
+  }
+}
+
+TEST(Vardeka, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
+  const Screen menu = menuScreen();
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<std::string> there = keysTo(page);
+    for (const std::string& quit : {"Q"s, "q"s}) {
+      const testing::Outcome o = run(viewer, plus(there, quit));
+      EXPECT_FALSE(o.handedOver);
+      EXPECT_TRUE(o.screen == menu);
+    }
+    const testing::Outcome refused = run(viewer, plus(there, "\0P"s));
+    EXPECT_EQ(refused.beeps, 1);
+    EXPECT_TRUE(shows(refused.screen, page));
+  }
+}
+
+TEST(Vardeka, EndScreenLayout) {
+  const Screen s = endScreen();
+  EXPECT_TRUE(rowBlank(s, 1));
+  EXPECT_EQ(rowText(s, 2), blanks(28) + "END OF GENERAL PROVISIONS" + blanks(27));
+  for (int column = 29; column <= 53; ++column)
+    if (text(s, 2, column, 1) != " ") {
+      EXPECT_EQ(colour(s, 2, column), 4) << column;
+    }
+  EXPECT_TRUE(rowBlank(s, 3));
+  EXPECT_EQ(rowText(s, 4), blanks(14) + "R Rerun this segment  Q Return to Merivane" + blanks(24));
+  EXPECT_EQ(colour(s, 4, 15), 4);
+  EXPECT_EQ(colour(s, 4, 17), 7);
+  EXPECT_EQ(colour(s, 4, 37), 4);
+  EXPECT_EQ(colour(s, 4, 39), 7);
+  for (int row = 5; row <= 25; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
+}
+
+TEST(Vardeka, EndScreenKeys) {
+  enum class Then { Rerun, HandOver, Beep };
+  struct Case {
+    std::string key;
+    Then then;
+  };
+  const Case cases[] = {
+      {"R", Then::Rerun}, {"r", Then::Rerun}, {"Q", Then::HandOver}, {"q", Then::HandOver}, {"N", Then::Beep},
+      {"n", Then::Beep},  {"U", Then::Beep},  {"D", Then::Beep},     {"\0K"s, Then::Beep},
+  };
+  const Screen menu = menuScreen();
+  const Screen end = endScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const testing::Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), c.key));
+    switch (c.then) {
+      case Then::Rerun:
+        EXPECT_FALSE(o.handedOver);
+        EXPECT_EQ(o.startUps, 2);
+        EXPECT_TRUE(o.screen == menu);
+        break;
+      case Then::HandOver:
+        EXPECT_TRUE(o.handedOver);
+        EXPECT_EQ(o.program, "MENU");
+        EXPECT_TRUE(blankScreen(o.screen));
+        break;
+      case Then::Beep:
+        EXPECT_FALSE(o.handedOver);
+        EXPECT_EQ(o.beeps, 1);
+        EXPECT_TRUE(o.screen == end);
+        break;
+    }
+  }
+}
+
+TEST(Vardeka, RerunOpensSectionsAtTheirFirstPageAgain) {
+  const testing::Outcome o = run(viewer, plus(plus(plus(keysTo(pageCount), "D"), "r"), "b"));
+  EXPECT_EQ(o.beeps, 0);
+  EXPECT_TRUE(shows(o.screen, 2));
+  EXPECT_EQ(overprints(viewer, 2).size(), 7u);
+}
+
+}  // namespace
+}  // namespace vardek
