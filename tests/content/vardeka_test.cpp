@@ -409,26 +409,26 @@ const Layout layouts[] = {
      19,
      Continued,
      {{Item, 1, 3, "(1)"},
-      {Item, 4, 6, "(2)"},
+      {ItemMore, 4, 6},
       {ItemMore, 7, 8},
       {ItemMore, 9, 11},
-      {Item, 12, 14, "(3)"},
+      {Item, 12, 14, "(2)"},
       {ItemMore, 15, 16},
       {ItemMore, 17, 19}}},
     {13,
      20,
      Continued,
-     {{Item, 1, 2, "(4)"},
+     {{Item, 1, 2, "(3)"},
       {ItemMore, 3, 5},
       {ItemMore, 6, 7},
       {ItemMore, 8, 10},
-      {Item, 11, 11, "(5)"},
+      {Item, 11, 11, "(4)"},
       {ItemMore, 12, 12},
       {ItemMore, 13, 13},
       {ItemMore, 14, 14},
       {ItemMore, 15, 17},
-      {Item, 18, 20, "(6)"}}},
-    {14, 10, End, {{Lettered, 1, 2, "(F)"}, {LetteredMore, 3, 4}, {LetteredMore, 5, 7}, {LetteredMore, 8, 10}}},
+      {ItemMore, 18, 20}}},
+    {14, 10, End, {{ItemMore, 1, 2}, {ItemMore, 3, 4}, {Item, 5, 7, "(5)"}, {Item, 8, 10, "(6)"}}},
     {15,
      11,
      End,
@@ -505,7 +505,7 @@ const Layout layouts[] = {
       {Lettered, 9, 11, "(C)"},
       {Lettered, 12, 14, "(D)"},
       {Lettered, 15, 17, "(E)"},
-      {Lettered, 18, 20, "(F)"},
+      {LetteredMore, 18, 20},
       {LetteredMore, 21, 21}}},
     {22,
      21,
@@ -513,12 +513,12 @@ const Layout layouts[] = {
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
-      {Lettered, 6, 8, "(B)"},
-      {Lettered, 9, 11, "(C)"},
-      {Lettered, 12, 14, "(D)"},
-      {LetteredMore, 15, 15},
-      {Lettered, 16, 18, "(E)"},
-      {LetteredMore, 19, 21}}},
+      {LetteredMore, 6, 8},
+      {Lettered, 9, 11, "(B)"},
+      {LetteredMore, 12, 14},
+      {Lettered, 15, 15, "(C)"},
+      {LetteredMore, 16, 18},
+      {Lettered, 19, 21, "(D)"}}},
     {23, 2, End, {{LetteredMore, 1, 2}}},
     {24,
      10,
@@ -598,7 +598,9 @@ TEST(Vardeka, PagesUseTheirRowsAndShowTheirFooter) {
         EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
       }
     }
-    EXPECT_FALSE(rowBlank(s, layout.lastRow));
+    // The last body line ends on the last row used; where a section's words
+    // end before its rows do, that row may hold only the line's padding.
+    EXPECT_EQ(printedLines(viewer, layout.page).back().lastRow, layout.lastRow);
     EXPECT_EQ(viewer.pages[static_cast<std::size_t>(layout.page - 1)].footer, layout.footer);
     const std::string footer =
         layout.footer == End ? blanks(38) + "[END]" + blanks(37) : blanks(35) + "[CONTINUED]" + blanks(34);

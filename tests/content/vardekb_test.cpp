@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
-namespace vardek {
+namespace vardek::testing {
 namespace {
 
 using namespace std::string_literals;
-using testing::colour;
-using testing::printedLines;
-using testing::rowBlank;
-using testing::rowText;
-using testing::run;
-using testing::text;
 
 const ViewerContent& viewer = content::vardekb;
 constexpr int pageCount = 18;
@@ -49,46 +44,6 @@ const Section sections[] = {
     {'K', 15, "97.121 Restricted operation", 18, 1, 30, "RESTRICTED OPERATIONS"},
 };
 
-// The menu letter of the page's section, then D until the page.
-std::vector<std::string> keysTo(int page) {
-  const Section* section = &sections[0];
-  for (const Section& s : sections)
-    if (s.firstPage <= page) section = &s;
-  std::vector<std::string> keys{std::string(1, section->letter)};
-  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
-  return keys;
-}
-
-std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
-  keys.push_back(key);
-  return keys;
-}
-
-Screen menuScreen() { return run(viewer, {}).screen; }
-Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
-Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
-
-// Whether the screen shows page `page`: every line of its steps where it
-// lands, and its footer.
-bool shows(const Screen& screen, int page) {
-  for (const testing::PrintedLine& line : printedLines(viewer, page)) {
-    int row = line.firstRow;
-    int column = line.firstColumn;
-    for (char c : line.text) {
-      if (column > screenColumns) column = 1, ++row;
-      if (text(screen, row, column++, 1) != std::string(1, c)) return false;
-    }
-  }
-  return viewer.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End
-             ? text(screen, 22, 39, 5) == "[END]"
-             : text(screen, 22, 36, 11) == "[CONTINUED]";
-}
-
-int leadingBlanks(const std::string& row) {
-  const std::size_t at = row.find_first_not_of(' ');
-  return at == std::string::npos ? screenColumns : static_cast<int>(at);
-}
-
 TEST(Vardekb, TitleRowOverTheFrame) {
   struct Piece {
     int column;
@@ -101,7 +56,7 @@ TEST(Vardekb, TitleRowOverTheFrame) {
       {32, "]", 2},    {33, " ", 2},    {34, "STATION OPERATION STANDARDS", 4},
       {61, " }", 2},   {63, "\xCD", 2},
   };
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Piece& p : pieces) {
     EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
     EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
@@ -109,7 +64,7 @@ TEST(Vardekb, TitleRowOverTheFrame) {
 }
 
 TEST(Vardekb, MenuLinesAndReturnLine) {
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Section& e : sections) {
     SCOPED_TRACE(e.letter);
     EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
@@ -143,7 +98,7 @@ TEST(Vardekb, PromptIsABoxInThreePrints) {
     EXPECT_EQ(got.text, steps[i].text);
   }
 
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
   EXPECT_EQ(colour(s, 22, 28), 2);
   EXPECT_EQ(colour(s, 22, 53), 2);
@@ -154,17 +109,17 @@ TEST(Vardekb, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
   for (const Section& e : sections)
     for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
       SCOPED_TRACE(key);
-      const testing::Outcome o = run(viewer, {std::string(1, key)});
+      const Outcome o = run(viewer, {std::string(1, key)});
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(shows(o.screen, e.firstPage));
+      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
     }
 }
 
 TEST(Vardekb, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"L"s, "l"s, "Z"s, "0"s, "-"s, "\r"s, "\x1b"s, "\0;"s, "\0H"s, "AB"s}) {
     SCOPED_TRACE(key);
-    const testing::Outcome o = run(viewer, {key});
+    const Outcome o = run(viewer, {key});
     EXPECT_EQ(o.beeps, 1);
     EXPECT_FALSE(o.handedOver);
     EXPECT_TRUE(o.screen == menu);
@@ -172,9 +127,9 @@ TEST(Vardekb, MenuRefusesOtherKeysWithABeepAndRedraws) {
 }
 
 TEST(Vardekb, QOnTheMenuHandsOverWithTheMenuStillShown) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"Q"s, "q"s}) {
-    const testing::Outcome o = run(viewer, {key});
+    const Outcome o = run(viewer, {key});
     EXPECT_TRUE(o.handedOver) << key;
     EXPECT_EQ(o.program, "MENU");
     EXPECT_TRUE(o.screen == menu) << key;
@@ -184,7 +139,7 @@ TEST(Vardekb, QOnTheMenuHandsOverWithTheMenuStillShown) {
 TEST(Vardekb, HeadingsCentredInRedAboveAnEmptyRow) {
   for (const Section& e : sections) {
     SCOPED_TRACE(e.heading);
-    const Screen s = pageScreen(e.firstPage);
+    const Screen s = pageScreen(viewer, e.firstPage);
     const auto blanks = static_cast<std::size_t>(e.headingBlanks);
     EXPECT_EQ(rowText(s, e.headingRow),
               std::string(blanks, ' ') + std::string(e.heading) + std::string(80 - blanks - e.heading.size(), ' '));
@@ -361,11 +316,11 @@ std::size_t headingLines(int page) {
 TEST(Vardekb, BodyLinesStartOnTheirRowsAndFillThemToTheNext) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const std::vector<testing::PrintedLine> printed = printedLines(viewer, layout.page);
+    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
     const std::size_t skip = headingLines(layout.page);
     ASSERT_EQ(printed.size(), skip + layout.body.size());
     for (std::size_t i = 0; i < layout.body.size(); ++i) {
-      const testing::PrintedLine& line = printed[skip + i];
+      const PrintedLine& line = printed[skip + i];
       const int next = i + 1 < layout.body.size() ? layout.body[i + 1].row : layout.lastRow + 1;
       EXPECT_EQ(line.firstRow, layout.body[i].row);
       EXPECT_EQ(line.firstColumn, 1) << line.text;
@@ -377,7 +332,7 @@ TEST(Vardekb, BodyLinesStartOnTheirRowsAndFillThemToTheNext) {
 TEST(Vardekb, BodyRowsStartAtTheirIndents) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen s = pageScreen(layout.page);
+    const Screen s = pageScreen(viewer, layout.page);
     for (std::size_t i = 0; i < layout.body.size(); ++i) {
       const BodyLine& line = layout.body[i];
       const int next = i + 1 < layout.body.size() ? layout.body[i + 1].row : layout.lastRow + 1;
@@ -394,7 +349,7 @@ TEST(Vardekb, BodyRowsStartAtTheirIndents) {
 TEST(Vardekb, RowsOutsideTheBodyStayEmptyAndFootersShow) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen s = pageScreen(layout.page);
+    const Screen s = pageScreen(viewer, layout.page);
     for (int row = 1; row <= 21; ++row)
       if (row < layout.firstRow || row > layout.lastRow) {
         EXPECT_TRUE(rowBlank(s, row)) << row;
@@ -417,15 +372,13 @@ TEST(Vardekb, RowsOutsideTheBodyStayEmptyAndFootersShow) {
 TEST(Vardekb, BodyTextIsWhiteOnEveryPageOfTheChain) {
   // Pages that continue a section set no colour: they rely on the white the
   // browse prompt of the page before leaves.
-  std::vector<std::string> keys{"A"};
-  for (int page = 2; page <= pageCount; ++page) keys.emplace_back("D");
-  keys.emplace_back("D");
-  const testing::Outcome o = run(viewer, keys);
+  const std::vector<std::string> keys = wholeChain(viewer);
+  const Outcome o = run(viewer, keys);
   ASSERT_EQ(o.screens.size(), keys.size());
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const Screen& s = o.screens[static_cast<std::size_t>(layout.page)];
-    ASSERT_TRUE(shows(s, layout.page));
+    ASSERT_TRUE(showsPage(viewer, s, layout.page));
     for (int row = layout.body.front().row; row <= std::min(layout.lastRow, 21); ++row)
       for (int column = 1; column <= screenColumns; ++column)
         if (text(s, row, column, 1) != " ") {
@@ -435,7 +388,7 @@ TEST(Vardekb, BodyTextIsWhiteOnEveryPageOfTheChain) {
 }
 
 TEST(Vardekb, PageElevenEndsOnRowTwentyTwoBesideItsFooter) {
-  const Screen s = pageScreen(11);
+  const Screen s = pageScreen(viewer, 11);
   EXPECT_EQ(text(s, 22, 1, 18), "         stations.");
   for (int column = 10; column <= 18; ++column) EXPECT_EQ(colour(s, 22, column), 7);
   EXPECT_EQ(text(s, 22, 19, 20), std::string(20, ' '));
@@ -446,10 +399,10 @@ TEST(Vardekb, PageElevenEndsOnRowTwentyTwoBesideItsFooter) {
 }
 
 TEST(Vardekb, PageFourteenLeavesRowOneEmptyAndEndsUnpadded) {
-  const Screen s = pageScreen(14);
+  const Screen s = pageScreen(viewer, 14);
   EXPECT_TRUE(rowBlank(s, 1));
   EXPECT_TRUE(rowBlank(s, 3));
-  const testing::PrintedLine last = printedLines(viewer, 14).back();
+  const PrintedLine last = printedLines(viewer, 14).back();
   EXPECT_EQ(last.firstRow, 7);
   EXPECT_EQ(last.firstColumn, 1);
   EXPECT_EQ(last.lastRow, 8);
@@ -525,7 +478,7 @@ TEST(Vardekb, ThreeComposedLinesQuoteRulesBySectionSign) {
     EXPECT_EQ(steps.back().kind, StepKind::PrintLine);
     EXPECT_EQ(steps.back().text, c.closing);
 
-    const Screen s = pageScreen(c.page);
+    const Screen s = pageScreen(viewer, c.page);
     const int width = static_cast<int>(c.shown.size());
     EXPECT_EQ(text(s, c.row, c.signColumn, width), c.shown);
     EXPECT_EQ(text(s, c.row, c.signColumn - 1, 1), " ");
@@ -535,13 +488,13 @@ TEST(Vardekb, ThreeComposedLinesQuoteRulesBySectionSign) {
 }
 
 TEST(Vardekb, ComposedLinesContinueAtTheirIndents) {
-  const Screen two = pageScreen(2);
+  const Screen two = pageScreen(viewer, 2);
   EXPECT_EQ(text(two, 14, 1, 8), "       s");
   EXPECT_EQ(text(two, 14, 57, 14), "in accord with");
   EXPECT_EQ(text(two, 14, 80, 1), " ");
   EXPECT_EQ(text(two, 15, 1, 28), "       (x) of the FCC Rules.");
 
-  const Screen sixteen = pageScreen(16);
+  const Screen sixteen = pageScreen(viewer, 16);
   EXPECT_EQ(text(sixteen, 2, 1, 14), std::string(13, ' ') + "s");
   EXPECT_EQ(text(sixteen, 2, 40, 15), "monochrome, of ");
   EXPECT_EQ(text(sixteen, 19, 1, 34), "         privileges authorized by ");
@@ -552,24 +505,24 @@ TEST(Vardekb, DAndUCrossEverySectionBorder) {
     if (e.firstPage == 1) continue;
     SCOPED_TRACE(e.letter);
     for (const std::string& down : {"D"s, "d"s}) {
-      const testing::Outcome o = run(viewer, plus(keysTo(e.firstPage - 1), down));
+      const Outcome o = run(viewer, with(keysToPage(viewer, e.firstPage - 1), {down}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(shows(o.screen, e.firstPage)) << down;
+      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage)) << down;
     }
     for (const std::string& up : {"U"s, "u"s}) {
-      const testing::Outcome o = run(viewer, plus(keysTo(e.firstPage), up));
+      const Outcome o = run(viewer, with(keysToPage(viewer, e.firstPage), {up}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(shows(o.screen, e.firstPage - 1)) << up;
+      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage - 1)) << up;
     }
   }
 }
 
 TEST(Vardekb, UOnPageOneAndQOnAnyPageShowTheMenu) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& up : {"U"s, "u"s}) EXPECT_TRUE(run(viewer, {"A", up}).screen == menu) << up;
   for (int page : {1, 5, 11, 14, 18})
     for (const std::string& quit : {"Q"s, "q"s}) {
-      const testing::Outcome o = run(viewer, plus(keysTo(page), quit));
+      const Outcome o = run(viewer, with(keysToPage(viewer, page), {quit}));
       EXPECT_FALSE(o.handedOver);
       EXPECT_TRUE(o.screen == menu) << page << quit;
     }
@@ -578,15 +531,15 @@ TEST(Vardekb, UOnPageOneAndQOnAnyPageShowTheMenu) {
 TEST(Vardekb, APageRefusesOtherKeysAndShowsItselfAgain) {
   for (const std::string& key : {"X"s, "r"s, "\0P"s, " "s}) {
     SCOPED_TRACE(key);
-    const testing::Outcome o = run(viewer, plus(keysTo(16), key));
+    const Outcome o = run(viewer, with(keysToPage(viewer, 16), {key}));
     EXPECT_EQ(o.beeps, 1);
-    EXPECT_TRUE(o.screen == pageScreen(16));
+    EXPECT_TRUE(o.screen == pageScreen(viewer, 16));
   }
 }
 
 TEST(Vardekb, DOnTheLastPageShowsTheEndScreen) {
   for (const std::string& down : {"D"s, "d"s}) {
-    const Screen s = run(viewer, plus(keysTo(pageCount), down)).screen;
+    const Screen s = run(viewer, with(keysToPage(viewer, pageCount), {down})).screen;
     EXPECT_TRUE(rowBlank(s, 1));
     EXPECT_EQ(rowText(s, 2), std::string(25, ' ') + "END OF STATION OPERATION STANDARDS" + std::string(21, ' '));
     for (int column = 26; column <= 59; ++column)
@@ -608,16 +561,16 @@ TEST(Vardekb, DOnTheLastPageShowsTheEndScreen) {
 }
 
 TEST(Vardekb, EndScreenRerunsOnRAndHandsOverOnQWithoutClearing) {
-  const std::vector<std::string> toEnd = plus(keysTo(pageCount), "D");
-  const Screen end = endScreen();
+  const std::vector<std::string> toEnd = keysToEnd(viewer);
+  const Screen end = endScreen(viewer);
   for (const std::string& rerun : {"R"s, "r"s}) {
-    const testing::Outcome o = run(viewer, plus(plus(toEnd, rerun), "G"));
+    const Outcome o = run(viewer, with(toEnd, {rerun, "G"}));
     EXPECT_EQ(o.startUps, 2) << rerun;
-    EXPECT_TRUE(o.screens.back() == menuScreen()) << rerun;
-    EXPECT_TRUE(shows(o.screen, 9)) << rerun;
+    EXPECT_TRUE(o.screens.back() == menuScreen(viewer)) << rerun;
+    EXPECT_TRUE(showsPage(viewer, o.screen, 9)) << rerun;
   }
   for (const std::string& quit : {"Q"s, "q"s}) {
-    const testing::Outcome o = run(viewer, plus(toEnd, quit));
+    const Outcome o = run(viewer, with(toEnd, {quit}));
     EXPECT_TRUE(o.handedOver) << quit;
     EXPECT_EQ(o.program, "MENU");
     EXPECT_TRUE(o.screen == end) << quit;
@@ -625,10 +578,10 @@ TEST(Vardekb, EndScreenRerunsOnRAndHandsOverOnQWithoutClearing) {
 }
 
 TEST(Vardekb, EndScreenBeepsOnNAndEveryOtherKey) {
-  const Screen end = endScreen();
+  const Screen end = endScreen(viewer);
   for (const std::string& key : {"N"s, "n"s, "U"s, "D"s, "\0;"s, "\r"s}) {
     SCOPED_TRACE(key);
-    const testing::Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), key));
+    const Outcome o = run(viewer, with(keysToEnd(viewer), {key}));
     EXPECT_EQ(o.beeps, 1);
     EXPECT_FALSE(o.handedOver);
     EXPECT_TRUE(o.screen == end);
@@ -636,4 +589,4 @@ TEST(Vardekb, EndScreenBeepsOnNAndEveryOtherKey) {
 }
 
 }  // namespace
-}  // namespace vardek
+}  // namespace vardek::testing

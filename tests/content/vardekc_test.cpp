@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
-namespace vardek {
+namespace vardek::testing {
 namespace {
 
 using namespace std::string_literals;
-using testing::colour;
-using testing::printedLines;
-using testing::rowBlank;
-using testing::rowText;
-using testing::run;
-using testing::text;
 
 const ViewerContent& viewer = content::vardekc;
 constexpr int pageCount = 12;
@@ -51,40 +46,6 @@ const Section* sectionOpenedBy(int page) {
   return nullptr;
 }
 
-// The menu letter of the page's section, then D until the page.
-std::vector<std::string> keysTo(int page) {
-  const Section* section = &sections[0];
-  for (const Section& s : sections)
-    if (s.firstPage <= page) section = &s;
-  std::vector<std::string> keys{std::string(1, section->letter)};
-  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
-  return keys;
-}
-
-std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
-  keys.push_back(key);
-  return keys;
-}
-
-Screen menuScreen() { return run(viewer, {}).screen; }
-Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
-
-// Whether the screen shows page `page`: every line of its steps where they
-// land, and its footer.
-bool shows(const Screen& screen, int page) {
-  for (const testing::PrintedLine& line : printedLines(viewer, page)) {
-    int row = line.firstRow;
-    int column = line.firstColumn;
-    for (char c : line.text) {
-      if (column > screenColumns) column = 1, ++row;
-      if (text(screen, row, column++, 1) != std::string(1, c)) return false;
-    }
-  }
-  return viewer.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End
-             ? text(screen, 22, 39, 5) == "[END]"
-             : text(screen, 22, 36, 11) == "[CONTINUED]";
-}
-
 TEST(Vardekc, TitleRowOverTheFrame) {
   struct Piece {
     int column;
@@ -97,7 +58,7 @@ TEST(Vardekc, TitleRowOverTheFrame) {
       {36, "]", 2},    {37, " ", 2},    {38, "SPECIAL OPERATIONS", 4},
       {56, " }", 2},   {58, "\xCD", 2},
   };
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Piece& p : pieces) {
     EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
     EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
@@ -105,7 +66,7 @@ TEST(Vardekc, TitleRowOverTheFrame) {
 }
 
 TEST(Vardekc, MenuLinesReturnLineAndPrompt) {
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Section& e : sections) {
     SCOPED_TRACE(e.letter);
     EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
@@ -128,17 +89,17 @@ TEST(Vardekc, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
   for (const Section& e : sections)
     for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
       SCOPED_TRACE(key);
-      const testing::Outcome o = run(viewer, {std::string(1, key)});
+      const Outcome o = run(viewer, {std::string(1, key)});
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(shows(o.screen, e.firstPage));
+      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
     }
 }
 
 TEST(Vardekc, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"j"s, "J"s, "0"s, "9"s, "-"s, "\r"s, "\x1b"s, "\0;"s, "\0H"s, "AB"s}) {
     SCOPED_TRACE(key);
-    const testing::Outcome o = run(viewer, {key});
+    const Outcome o = run(viewer, {key});
     EXPECT_EQ(o.beeps, 1);
     EXPECT_FALSE(o.handedOver);
     EXPECT_TRUE(o.screen == menu);
@@ -146,9 +107,9 @@ TEST(Vardekc, MenuRefusesOtherKeysWithABeepAndRedraws) {
 }
 
 TEST(Vardekc, QOnTheMenuHandsOverWithTheMenuStillShown) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"Q"s, "q"s}) {
-    const testing::Outcome o = run(viewer, {key});
+    const Outcome o = run(viewer, {key});
     EXPECT_TRUE(o.handedOver) << key;
     EXPECT_EQ(o.program, "MENU");
     EXPECT_TRUE(o.screen == menu);
@@ -158,7 +119,7 @@ TEST(Vardekc, QOnTheMenuHandsOverWithTheMenuStillShown) {
 TEST(Vardekc, HeadingsCentredInRedWithABlankRowBelow) {
   for (const Section& e : sections) {
     SCOPED_TRACE(e.heading);
-    const Screen s = run(viewer, keysTo(e.firstPage)).screen;
+    const Screen s = pageScreen(viewer, e.firstPage);
     const int blanks = e.headingBlanks;
     const int length = static_cast<int>(e.heading.size());
     EXPECT_EQ(rowText(s, e.headingRow), std::string(static_cast<std::size_t>(blanks), ' ') + std::string(e.heading) +
@@ -380,19 +341,14 @@ const Layout layouts[] = {
     {12, 1, 5, PageFooter::End, {{Heading, 1, 1}, {Empty, 2, 2}, {Intro, 3, 5, "Telemetry"}}},
 };
 
-int leadingBlanks(const std::string& row) {
-  const std::size_t at = row.find_first_not_of(' ');
-  return at == std::string::npos ? 80 : static_cast<int>(at);
-}
-
 TEST(Vardekc, TwelvePagesInChainOrder) { EXPECT_EQ(viewer.pages.size(), std::size(layouts)); }
 
 TEST(Vardekc, PageLinesStartOnTheirRowsAtTheirIndents) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const std::vector<testing::PrintedLine> printed = printedLines(viewer, layout.page);
+    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
     ASSERT_EQ(printed.size(), layout.lines.size());
-    const Screen s = run(viewer, keysTo(layout.page)).screen;
+    const Screen s = pageScreen(viewer, layout.page);
     for (std::size_t i = 0; i < printed.size(); ++i) {
       const Line& line = layout.lines[i];
       SCOPED_TRACE("line from row " + std::to_string(line.first));
@@ -415,7 +371,7 @@ TEST(Vardekc, PagesUseTheirRowsOnlyWithWhiteBodyAndTheirFooter) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const Section* opened = sectionOpenedBy(layout.page);
-    const Screen s = run(viewer, keysTo(layout.page)).screen;
+    const Screen s = pageScreen(viewer, layout.page);
     for (int row = 1; row <= 21; ++row) {
       if (row < layout.firstRow || row > layout.lastRow) {
         EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
@@ -464,40 +420,40 @@ TEST(Vardekc, OpeningPagesSetRedThenWhiteAndContinuingPagesSetNoColour) {
 }
 
 TEST(Vardekc, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
-  const Screen menu = menuScreen();
-  const Screen end = endScreen();
+  const Screen menu = menuScreen(viewer);
+  const Screen end = endScreen(viewer);
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysTo(page);
+    const std::vector<std::string> there = keysToPage(viewer, page);
     for (const std::string& down : {"D"s, "d"s}) {
-      const Screen s = run(viewer, plus(there, down)).screen;
-      EXPECT_TRUE(page < pageCount ? shows(s, page + 1) : s == end) << down;
+      const Screen s = run(viewer, with(there, {down})).screen;
+      EXPECT_TRUE(page < pageCount ? showsPage(viewer, s, page + 1) : s == end) << down;
     }
     for (const std::string& up : {"U"s, "u"s}) {
-      const Screen s = run(viewer, plus(there, up)).screen;
-      EXPECT_TRUE(page > 1 ? shows(s, page - 1) : s == menu) << up;
+      const Screen s = run(viewer, with(there, {up})).screen;
+      EXPECT_TRUE(page > 1 ? showsPage(viewer, s, page - 1) : s == menu) << up;
     }
   }
 }
 
 TEST(Vardekc, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysTo(page);
+    const std::vector<std::string> there = keysToPage(viewer, page);
     for (const std::string& quit : {"Q"s, "q"s}) {
-      const testing::Outcome o = run(viewer, plus(there, quit));
+      const Outcome o = run(viewer, with(there, {quit}));
       EXPECT_FALSE(o.handedOver);
       EXPECT_TRUE(o.screen == menu);
     }
-    const testing::Outcome refused = run(viewer, plus(there, "\0P"s));
+    const Outcome refused = run(viewer, with(there, {"\0P"s}));
     EXPECT_EQ(refused.beeps, 1);
-    EXPECT_TRUE(shows(refused.screen, page));
+    EXPECT_TRUE(showsPage(viewer, refused.screen, page));
   }
 }
 
 TEST(Vardekc, EndScreenLayout) {
-  const Screen s = endScreen();
+  const Screen s = endScreen(viewer);
   EXPECT_TRUE(rowBlank(s, 1));
   EXPECT_EQ(rowText(s, 2), std::string(28, ' ') + "END OF SPECIAL OPERATIONS" + std::string(27, ' '));
   for (int column = 29; column <= 53; ++column)
@@ -524,11 +480,11 @@ TEST(Vardekc, EndScreenKeys) {
       {"N", Then::HandOver}, {"n", Then::HandOver}, {"U", Then::Beep},     {"D", Then::Beep},
       {"x", Then::Beep},     {"\r", Then::Beep},    {"\0;"s, Then::Beep},
   };
-  const Screen menu = menuScreen();
-  const Screen end = endScreen();
+  const Screen menu = menuScreen(viewer);
+  const Screen end = endScreen(viewer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const testing::Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), c.key));
+    const Outcome o = run(viewer, with(keysToEnd(viewer), {c.key}));
     EXPECT_EQ(o.handedOver, c.then == Then::HandOver);
     EXPECT_EQ(o.beeps, c.then == Then::Beep ? 1 : 0);
     EXPECT_EQ(o.startUps, c.then == Then::Rerun ? 2 : 1);
@@ -540,9 +496,9 @@ TEST(Vardekc, EndScreenKeys) {
 }
 
 TEST(Vardekc, AfterARerunALetterOpensItsSectionAgain) {
-  const testing::Outcome o = run(viewer, plus(plus(plus(keysTo(pageCount), "D"), "r"), "c"));
-  EXPECT_TRUE(shows(o.screen, 4));
+  const Outcome o = run(viewer, with(keysToEnd(viewer), {"r", "c"}));
+  EXPECT_TRUE(showsPage(viewer, o.screen, 4));
 }
 
 }  // namespace
-}  // namespace vardek
+}  // namespace vardek::testing

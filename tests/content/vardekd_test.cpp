@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek::testing {
@@ -43,44 +44,7 @@ const Section* sectionOpenedBy(int page) {
   return nullptr;
 }
 
-// The keys that open page `page` from the program start: its section's
-// letter, then D down to it.
-std::vector<std::string> keysTo(int page) {
-  const Section* section = &sections[0];
-  for (const Section& s : sections)
-    if (s.firstPage <= page) section = &s;
-  std::vector<std::string> keys{std::string(1, section->letter)};
-  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
-  return keys;
-}
-
-std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
-  keys.push_back(key);
-  return keys;
-}
-
-Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
-Screen menuScreen() { return run(viewer, {}).screen; }
-Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
-
 PageFooter footerOf(int page) { return viewer.pages[static_cast<std::size_t>(page - 1)].footer; }
-
-// Whether the screen shows page `page`: every line of its steps where they
-// land, and its footer.
-bool shows(const Screen& screen, int page) {
-  for (const PrintedLine& line : printedLines(viewer, page)) {
-    int row = line.firstRow;
-    int column = line.firstColumn;
-    for (char c : line.text) {
-      if (column > screenColumns) column = 1, ++row;
-      const bool underFooter = row == 22 && column >= 36 && column <= 46;
-      if (!underFooter && text(screen, row, column, 1) != std::string(1, c)) return false;
-      ++column;
-    }
-  }
-  return footerOf(page) == PageFooter::End ? text(screen, 22, 39, 5) == "[END]"
-                                           : text(screen, 22, 36, 11) == "[CONTINUED]";
-}
 
 // A text set into a row of 80 blanks at a column.
 std::string placed(std::string row, int column, std::string_view piece) {
@@ -88,8 +52,6 @@ std::string placed(std::string row, int column, std::string_view piece) {
   row.replace(static_cast<std::size_t>(column - 1), piece.size(), piece);
   return row;
 }
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 TEST(Vardekd, TitleRowSetIntoTheTopLineOfTheFrame) {
   struct Piece {
@@ -108,7 +70,7 @@ TEST(Vardekd, TitleRowSetIntoTheTopLineOfTheFrame) {
       {62, "}", 2},
       {63, "\xCD", 2},
   };
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Piece& p : pieces) {
     EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
     EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
@@ -116,7 +78,7 @@ TEST(Vardekd, TitleRowSetIntoTheTopLineOfTheFrame) {
 }
 
 TEST(Vardekd, MenuLinesReturnLineAndPrompt) {
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Section& e : sections) {
     SCOPED_TRACE(e.letter);
     EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
@@ -143,12 +105,12 @@ TEST(Vardekd, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
       SCOPED_TRACE(key);
       const Outcome o = run(viewer, {std::string(1, key)});
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(shows(o.screen, e.firstPage));
+      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
     }
 }
 
 TEST(Vardekd, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"e"s, "E"s, "0"s, "7"s, "u"s, "\r"s, "\x1b"s, "\0;"s, "\0P"s, "AB"s}) {
     SCOPED_TRACE(key);
     const Outcome o = run(viewer, {key});
@@ -159,7 +121,7 @@ TEST(Vardekd, MenuRefusesOtherKeysWithABeepAndRedraws) {
 }
 
 TEST(Vardekd, QOnTheMenuHandsOverWithTheMenuStillShown) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"Q"s, "q"s}) {
     const Outcome o = run(viewer, {key});
     EXPECT_TRUE(o.handedOver) << key;
@@ -185,7 +147,7 @@ TEST(Vardekd, SectionHeadingsPlacedByColumnInRedOverABlankRow) {
     EXPECT_EQ(steps[4].kind, StepKind::PrintLine);
     EXPECT_TRUE(steps[4].text.empty());
 
-    const Screen s = pageScreen(e.firstPage);
+    const Screen s = pageScreen(viewer, e.firstPage);
     EXPECT_EQ(rowText(s, 1), placed("", e.headingColumn, e.heading));
     EXPECT_EQ(colour(s, 1, e.headingColumn), 4);
     EXPECT_TRUE(rowBlank(s, 2));
@@ -430,11 +392,6 @@ const Layout layouts[] = {
       {BigItem, 14, 14, "(12)"}}},
 };
 
-int leadingBlanks(const std::string& row) {
-  const std::size_t at = row.find_first_not_of(' ');
-  return at == std::string::npos ? 80 : static_cast<int>(at);
-}
-
 TEST(Vardekd, TwentyThreePagesInChainOrder) {
   ASSERT_EQ(viewer.pages.size(), std::size(layouts));
   for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i + 1));
@@ -453,7 +410,7 @@ TEST(Vardekd, BodyLinesStartOnTheirRowsAtTheirIndents) {
     }
     const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
     ASSERT_EQ(printed.size(), expected.size());
-    const Screen s = pageScreen(layout.page);
+    const Screen s = pageScreen(viewer, layout.page);
     for (std::size_t i = 0; i < printed.size(); ++i) {
       const Line& line = expected[i];
       SCOPED_TRACE("line from row " + std::to_string(line.first));
@@ -476,7 +433,7 @@ TEST(Vardekd, PagesUseTheirRowsAndShowTheirFooter) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     EXPECT_EQ(footerOf(layout.page), layout.footer);
-    const Screen s = pageScreen(layout.page);
+    const Screen s = pageScreen(viewer, layout.page);
     std::set<int> emptyRows;
     for (const Line& line : layout.lines)
       if (line.kind == Empty) emptyRows.insert(line.first);
@@ -504,7 +461,7 @@ TEST(Vardekd, RowTwentyTwoHoldsTextBesideTheFooter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page));
-    const Screen s = pageScreen(c.page);
+    const Screen s = pageScreen(viewer, c.page);
     EXPECT_EQ(rowText(s, 22), placed(placed("", c.first, c.text), 36, "[CONTINUED]"));
     EXPECT_EQ(colour(s, 22, c.first), c.colour);
     EXPECT_EQ(colour(s, 22, 36), 4);
@@ -618,7 +575,7 @@ TEST(Vardekd, BandRowsAndGroupHeadingsCellByCell) {
   std::map<int, Screen> screens;
   for (const BandRow& b : bandRows) {
     SCOPED_TRACE(std::to_string(b.page) + "." + std::to_string(b.row) + " " + std::string(b.wavelength));
-    if (!screens.contains(b.page)) screens[b.page] = pageScreen(b.page);
+    if (!screens.contains(b.page)) screens[b.page] = pageScreen(viewer, b.page);
     const Screen& s = screens[b.page];
     if (b.heading()) {
       const std::string expected = placed("", 1, b.wavelength);
@@ -645,7 +602,7 @@ TEST(Vardekd, BandTableHeaderBeforeEveryTable) {
              "requirements");
   for (const Header& h : headers) {
     SCOPED_TRACE("page " + std::to_string(h.page));
-    const Screen s = pageScreen(h.page);
+    const Screen s = pageScreen(viewer, h.page);
     EXPECT_EQ(rowText(s, h.row), std::string(79, '-') + " ");
     for (int column = 1; column <= 79; ++column) EXPECT_EQ(colour(s, h.row, column), 2) << column;
     EXPECT_EQ(rowText(s, h.row + 1), titles);
@@ -758,7 +715,7 @@ std::string typesLine(std::string line, std::string_view types, std::string_view
 TEST(Vardekd, EmissionRowsAndGroupHeadingsCellByCell) {
   std::map<int, Screen> screens;
   auto screenOf = [&](int page) -> const Screen& {
-    if (!screens.contains(page)) screens[page] = pageScreen(page);
+    if (!screens.contains(page)) screens[page] = pageScreen(viewer, page);
     return screens[page];
   };
   for (const EmissionRow& e : emissionRows) {
@@ -784,7 +741,7 @@ TEST(Vardekd, EmissionRowsAndGroupHeadingsCellByCell) {
 }
 
 TEST(Vardekd, EmissionTableHeader) {
-  const Screen s = pageScreen(16);
+  const Screen s = pageScreen(viewer, 16);
   EXPECT_EQ(rowText(s, 12), placed(placed(placed(placed("", 3, "Wavelength"), 17, "Frequencies"), 34, "Emission types"),
                                    64, "Standards"));
   EXPECT_EQ(rowText(s, 13), placed(placed(placed("", 3, "band"), 34, "authorized"), 64, "See " + sign + " 97.307 (f)"));
@@ -807,7 +764,7 @@ TEST(Vardekd, ColoursOfEveryPage) {
                                               {5, {18}}, {6, {8}},  {16, {15}}};
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const Screen s = pageScreen(page);
+    const Screen s = pageScreen(viewer, page);
     for (int row = 1; row <= 22; ++row)
       for (int column = 1; column <= 80; ++column) {
         if (text(s, row, column, 1) == " " || (row == 22 && column >= 36 && column <= 46)) continue;
@@ -871,7 +828,7 @@ TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
   for (const Citation& c : citations) byPage[c.page].push_back(&c);
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const Screen s = pageScreen(page);
+    const Screen s = pageScreen(viewer, page);
     int signsOnScreen = 0;
     for (int row = 1; row <= 22; ++row)
       for (int column = 1; column <= 80; ++column) signsOnScreen += text(s, row, column, 1) == sign;
@@ -919,45 +876,45 @@ TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
 }
 
 TEST(Vardekd, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
-  const Screen menu = visible(menuScreen());
-  const Screen end = visible(endScreen());
+  const Screen menu = visible(menuScreen(viewer));
+  const Screen end = visible(endScreen(viewer));
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysTo(page);
+    const std::vector<std::string> there = keysToPage(viewer, page);
     for (const std::string& down : {"D"s, "d"s}) {
-      const Outcome o = run(viewer, plus(there, down));
+      const Outcome o = run(viewer, with(there, {down}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page < pageCount ? shows(o.screen, page + 1) : visible(o.screen) == end) << down;
+      EXPECT_TRUE(page < pageCount ? showsPage(viewer, o.screen, page + 1) : visible(o.screen) == end) << down;
     }
     for (const std::string& up : {"U"s, "u"s}) {
-      const Outcome o = run(viewer, plus(there, up));
+      const Outcome o = run(viewer, with(there, {up}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page > 1 ? shows(o.screen, page - 1) : visible(o.screen) == menu) << up;
+      EXPECT_TRUE(page > 1 ? showsPage(viewer, o.screen, page - 1) : visible(o.screen) == menu) << up;
     }
   }
 }
 
 TEST(Vardekd, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
-  const Screen menu = visible(menuScreen());
+  const Screen menu = visible(menuScreen(viewer));
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysTo(page);
+    const std::vector<std::string> there = keysToPage(viewer, page);
     for (const std::string& quit : {"Q"s, "q"s}) {
-      const Outcome o = run(viewer, plus(there, quit));
+      const Outcome o = run(viewer, with(there, {quit}));
       EXPECT_FALSE(o.handedOver);
       EXPECT_TRUE(visible(o.screen) == menu);
     }
     for (const std::string& other : {"\0P"s, "x"s, "A"s}) {
-      const Outcome o = run(viewer, plus(there, other));
+      const Outcome o = run(viewer, with(there, {other}));
       EXPECT_EQ(o.beeps, 1);
-      EXPECT_TRUE(shows(o.screen, page));
-      EXPECT_TRUE(visible(o.screen) == visible(pageScreen(page)));
+      EXPECT_TRUE(showsPage(viewer, o.screen, page));
+      EXPECT_TRUE(visible(o.screen) == visible(pageScreen(viewer, page)));
     }
   }
 }
 
 TEST(Vardekd, EndScreenLayout) {
-  const Screen s = endScreen();
+  const Screen s = endScreen(viewer);
   EXPECT_TRUE(rowBlank(s, 1));
   EXPECT_EQ(rowText(s, 2), placed("", 25, "END OF TECHNICAL STANDARDS PART ONE"));
   for (int column = 25; column <= 59; ++column)
@@ -985,11 +942,11 @@ TEST(Vardekd, EndScreenKeys) {
       {"N", Then::HandOver}, {"n", Then::HandOver}, {"U", Then::Beep},     {"D", Then::Beep},
       {"x", Then::Beep},     {"\r", Then::Beep},    {"\0;"s, Then::Beep},
   };
-  const Screen menu = visible(menuScreen());
-  const Screen end = endScreen();
+  const Screen menu = visible(menuScreen(viewer));
+  const Screen end = endScreen(viewer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), c.key));
+    const Outcome o = run(viewer, with(keysToEnd(viewer), {c.key}));
     EXPECT_EQ(o.handedOver, c.then == Then::HandOver);
     EXPECT_EQ(o.beeps, c.then == Then::Beep ? 1 : 0);
     EXPECT_EQ(o.startUps, c.then == Then::Rerun ? 2 : 1);
@@ -1006,9 +963,9 @@ TEST(Vardekd, EndScreenKeys) {
 }
 
 TEST(Vardekd, AfterARerunALetterOpensItsSectionAgain) {
-  const Outcome o = run(viewer, plus(plus(plus(keysTo(pageCount), "D"), "r"), "c"));
+  const Outcome o = run(viewer, with(keysToEnd(viewer), {"r", "c"}));
   EXPECT_EQ(o.startUps, 2);
-  EXPECT_TRUE(shows(o.screen, 16));
+  EXPECT_TRUE(showsPage(viewer, o.screen, 16));
 }
 
 TEST(Vardekd, HandOverSettings) {

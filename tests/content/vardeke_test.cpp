@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek::testing {
@@ -25,24 +26,6 @@ struct Section {
   int firstPage;
 };
 constexpr Section sections[] = {{'E', 1}, {'F', 3}, {'G', 7}, {'H', 9}, {'I', 11}};
-
-// The keys that open page `page` from the program start: its section's
-// letter, then D down to it.
-std::vector<std::string> keysTo(int page) {
-  Section section = sections[0];
-  for (const Section& s : sections)
-    if (s.firstPage <= page) section = s;
-  std::vector<std::string> keys{std::string(1, section.letter)};
-  for (int p = section.firstPage; p < page; ++p) keys.push_back("D");
-  return keys;
-}
-
-std::vector<std::string> plus(std::vector<std::string> keys, const std::vector<std::string>& more) {
-  keys.insert(keys.end(), more.begin(), more.end());
-  return keys;
-}
-
-Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
 
 // Two screens look the same: the same characters, and the same colour
 // wherever a character shows (a blank keeps the colour of the clear before
@@ -151,7 +134,7 @@ TEST(VardekePages, LinesLieOnTheRowsOfThePageTable) {
 TEST(VardekePages, ScreenShowsTextOnTheRowsUsedAndTheFooterOnRow22) {
   for (const PageLayout& layout : pageTable) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen screen = pageScreen(layout.page);
+    const Screen screen = pageScreen(viewer, layout.page);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
       const std::string first = rowText(screen, layout.lines[i].first);
       const bool empty = printedLines(viewer, layout.page)[i].text.empty();
@@ -186,7 +169,7 @@ const std::vector<Heading> headings = {
 TEST(VardekePages, SectionsOpenWithARedHeadingAtItsColumnAndAWhiteBody) {
   for (const Heading& heading : headings) {
     SCOPED_TRACE("page " + std::to_string(heading.page));
-    const Screen screen = pageScreen(heading.page);
+    const Screen screen = pageScreen(viewer, heading.page);
     const int width = static_cast<int>(heading.text.size());
     EXPECT_EQ(rowText(screen, 1), std::string(static_cast<std::size_t>(heading.column - 1), ' ') + heading.text +
                                       std::string(static_cast<std::size_t>(81 - heading.column - width), ' '));
@@ -220,7 +203,7 @@ TEST(VardekePages, ContinuingPagesSetNoColourAndPrintInWhite) {
     const auto& steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     ASSERT_FALSE(steps.empty());
     EXPECT_NE(steps[0].kind, StepKind::SetColour);
-    const Screen screen = pageScreen(page);
+    const Screen screen = pageScreen(viewer, page);
     const std::string first = rowText(screen, 1);
     const int column = static_cast<int>(first.find_first_not_of(' ')) + 1;
     EXPECT_EQ(colour(screen, 1, column), 7);
@@ -269,11 +252,6 @@ Indent indentOf(const std::string& label, int page) {
   if (label == "(IV)") return {13, 18};
   if (std::isdigit(static_cast<unsigned char>(label[1]))) return page == 2 ? Indent{13, 17} : Indent{9, 13};
   return {5, 9};
-}
-
-int leadingBlanks(const std::string& row) {
-  const std::size_t n = row.find_first_not_of(' ');
-  return n == std::string::npos ? static_cast<int>(row.size()) : static_cast<int>(n);
 }
 
 // Each paragraph starts at the indent of its kind and every further row, and
@@ -325,7 +303,7 @@ TEST(VardekeIndents, EveryRomanSubItemAppears) {
 // ------------------------------------------------------ shift registers
 
 TEST(VardekeShiftRegisters, TableUnderAGreenHeaderBetweenWhiteLines) {
-  const Screen screen = pageScreen(4);
+  const Screen screen = pageScreen(viewer, 4);
   EXPECT_TRUE(rowBlank(screen, 6));
   const std::string header = "     NUMBER OF STAGES IN SHIFT REGISTER               TAPS USED IN FEED BACK";
   ASSERT_EQ(header.size(), 76u);
@@ -412,7 +390,7 @@ TEST(VardekeSectionSigns, FiveComposedLinesPrintTheSignAsAStepOfItsOwn) {
     EXPECT_EQ(after.text.substr(0, composed.closing.size()), composed.closing);
     EXPECT_EQ(after.text.size(), composed.closingLength);
 
-    const Screen screen = pageScreen(composed.page);
+    const Screen screen = pageScreen(viewer, composed.page);
     EXPECT_EQ(text(screen, composed.row, composed.signColumn, 1), sign);
     EXPECT_EQ(colour(screen, composed.row, composed.signColumn), 7);
     EXPECT_EQ(text(screen, composed.row, composed.signColumn - 1, 1), " ");
@@ -420,14 +398,14 @@ TEST(VardekeSectionSigns, FiveComposedLinesPrintTheSignAsAStepOfItsOwn) {
 }
 
 TEST(VardekeSectionSigns, ClosingPiecesStandInTheirColumns) {
-  EXPECT_EQ(text(pageScreen(1), 3, 31, 38), " 97.305(c) and 97.307(f) of this Part,");
-  EXPECT_EQ(text(pageScreen(2), 1, 31, 38), " 97.305(c) and 97.307(f) of this Part,");
-  EXPECT_EQ(text(pageScreen(9), 10, 16, 60), " 2.815 of the FCC Rules), manufactured, imported or modified");
-  EXPECT_EQ(text(pageScreen(11), 4, 42, 34), " 97.307(d) or (e) of this part, as");
+  EXPECT_EQ(text(pageScreen(viewer, 1), 3, 31, 38), " 97.305(c) and 97.307(f) of this Part,");
+  EXPECT_EQ(text(pageScreen(viewer, 2), 1, 31, 38), " 97.305(c) and 97.307(f) of this Part,");
+  EXPECT_EQ(text(pageScreen(viewer, 9), 10, 16, 60), " 2.815 of the FCC Rules), manufactured, imported or modified");
+  EXPECT_EQ(text(pageScreen(viewer, 11), 4, 42, 34), " 97.307(d) or (e) of this part, as");
 }
 
 TEST(VardekeSectionSigns, PageEightClosingPieceWrapsByThePrintingRule) {
-  const Screen screen = pageScreen(8);
+  const Screen screen = pageScreen(viewer, 8);
   EXPECT_EQ(text(screen, 4, 75, 6), sign + "     ");
   EXPECT_EQ(text(screen, 5, 1, 27), "    2.106 of the FCC Rules.");
   const std::vector<PrintedLine> lines = printedLines(viewer, 8);
@@ -441,7 +419,7 @@ TEST(VardekeSectionSigns, PageEightClosingPieceWrapsByThePrintingRule) {
 // ------------------------------------------------------------------ menu
 
 TEST(VardekeMenu, TitleRowIsSetIntoTheFrame) {
-  const Screen screen = run(viewer, {}).screen;
+  const Screen screen = menuScreen(viewer);
   EXPECT_EQ(text(screen, 1, 19, 44), "{ SUBPART [D] TECHNICAL STANDARDS PART TWO }");
   EXPECT_EQ(colour(screen, 1, 19), 2);
   EXPECT_EQ(colour(screen, 1, 21), 4);
@@ -459,7 +437,7 @@ struct MenuRow {
 };
 
 TEST(VardekeMenu, LettersEToIWithTwoRowLabels) {
-  const Screen screen = run(viewer, {}).screen;
+  const Screen screen = menuScreen(viewer);
   const std::vector<MenuRow> rows = {
       {4, "[E]  97.309 RTTY and data emission codes"},       {5, "[F]  97.311 SS Emission types"},
       {6, "[G]  97.313 Transmitter power standards"},        {7, "[H]  97.315 Type acceptance of RF"},
@@ -492,7 +470,7 @@ TEST(VardekeKeys, EachLetterInBothCasesOpensTheFirstPageOfItsSection) {
       SCOPED_TRACE(std::string(1, letter));
       const Outcome o = run(viewer, {std::string(1, letter)});
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(looksSame(o.screen, pageScreen(section.firstPage)));
+      EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, section.firstPage)));
     }
   EXPECT_EQ(text(run(viewer, {"h"}).screen, 1, 19, 15), "TYPE ACCEPTANCE");
 }
@@ -504,7 +482,7 @@ TEST(VardekeKeys, LettersOutsideTheMenuBeepAndRedrawIt) {
     EXPECT_EQ(o.beeps, 1);
     ASSERT_EQ(o.screens.size(), 2u);
     EXPECT_TRUE(isMenu(o.screens[1]));
-    EXPECT_TRUE(looksSame(o.screen, pageScreen(1)));
+    EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, 1)));
   }
 }
 
@@ -512,37 +490,35 @@ TEST(VardekeKeys, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
   for (int page = 1; page < pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     for (const std::string& down : {"D"s, "d"s})
-      EXPECT_TRUE(looksSame(run(viewer, plus(keysTo(page), {down})).screen, pageScreen(page + 1)));
+      EXPECT_TRUE(looksSame(run(viewer, with(keysToPage(viewer, page), {down})).screen, pageScreen(viewer, page + 1)));
     for (const std::string& up : {"U"s, "u"s})
-      EXPECT_TRUE(looksSame(run(viewer, plus(keysTo(page + 1), {up})).screen, pageScreen(page)));
+      EXPECT_TRUE(looksSame(run(viewer, with(keysToPage(viewer, page + 1), {up})).screen, pageScreen(viewer, page)));
   }
 }
 
 TEST(VardekeKeys, LeavingTheChain) {
   EXPECT_TRUE(isMenu(run(viewer, {"E", "U"}).screen));
   EXPECT_TRUE(isMenu(run(viewer, {"e", "u"}).screen));
-  EXPECT_TRUE(isEndScreen(run(viewer, plus(keysTo(13), {"D"})).screen));
-  EXPECT_TRUE(isEndScreen(run(viewer, plus(keysTo(13), {"d"})).screen));
+  EXPECT_TRUE(isEndScreen(run(viewer, with(keysToPage(viewer, 13), {"D"})).screen));
+  EXPECT_TRUE(isEndScreen(run(viewer, with(keysToPage(viewer, 13), {"d"})).screen));
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const Outcome o = run(viewer, plus(keysTo(page), {page % 2 ? "Q" : "q"}));
+    const Outcome o = run(viewer, with(keysToPage(viewer, page), {page % 2 ? "Q" : "q"}));
     EXPECT_TRUE(isMenu(o.screen));
     EXPECT_FALSE(o.handedOver);
   }
 }
 
 TEST(VardekeKeys, OtherKeysOnAPageBeepAndDrawItAgain) {
-  const Outcome o = run(viewer, plus(keysTo(9), {"\0P"s, "x"}));
+  const Outcome o = run(viewer, with(keysToPage(viewer, 9), {"\0P"s, "x"}));
   EXPECT_EQ(o.beeps, 2);
-  EXPECT_TRUE(looksSame(o.screen, pageScreen(9)));
+  EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, 9)));
 }
 
 // ------------------------------------------------------------ end screen
 
-std::vector<std::string> keysToEnd() { return plus(keysTo(13), {"D"}); }
-
 TEST(VardekeEndScreen, NamesThePartThatEnded) {
-  const Screen screen = run(viewer, keysToEnd()).screen;
+  const Screen screen = endScreen(viewer);
   EXPECT_EQ(rowText(screen, 2), std::string(23, ' ') + "END OF TECHNICIAL STANDARDS PART TWO" + std::string(21, ' '));
   EXPECT_EQ(colour(screen, 2, 24), 4);
   EXPECT_EQ(colour(screen, 2, 59), 4);
@@ -555,10 +531,10 @@ TEST(VardekeEndScreen, NamesThePartThatEnded) {
 }
 
 TEST(VardekeEndScreen, QAndNHandOverWithTheEndScreenStillShown) {
-  const Screen end = run(viewer, keysToEnd()).screen;
+  const Screen end = endScreen(viewer);
   for (const std::string& key : {"Q"s, "q"s, "N"s, "n"s}) {
     SCOPED_TRACE(key);
-    const Outcome o = run(viewer, plus(keysToEnd(), {key}));
+    const Outcome o = run(viewer, with(keysToEnd(viewer), {key}));
     EXPECT_TRUE(o.handedOver);
     EXPECT_EQ(o.program, "MENU");
     EXPECT_EQ(o.beeps, 0);
@@ -569,17 +545,17 @@ TEST(VardekeEndScreen, QAndNHandOverWithTheEndScreenStillShown) {
 TEST(VardekeEndScreen, RRunsTheProgramAgain) {
   for (const std::string& key : {"R"s, "r"s}) {
     SCOPED_TRACE(key);
-    const Outcome o = run(viewer, plus(keysToEnd(), {key, "G"}));
+    const Outcome o = run(viewer, with(keysToEnd(viewer), {key, "G"}));
     EXPECT_EQ(o.startUps, 2);
     EXPECT_TRUE(isMenu(o.screens.back()));
-    EXPECT_TRUE(looksSame(o.screen, pageScreen(7)));
+    EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, 7)));
   }
 }
 
 TEST(VardekeEndScreen, OtherKeysBeepAndDrawItAgain) {
   for (const std::string& key : {"U"s, "D"s, "E"s, "\0M"s}) {
     SCOPED_TRACE(key);
-    const Outcome o = run(viewer, plus(keysToEnd(), {key}));
+    const Outcome o = run(viewer, with(keysToEnd(viewer), {key}));
     EXPECT_EQ(o.beeps, 1);
     EXPECT_FALSE(o.handedOver);
     EXPECT_TRUE(isEndScreen(o.screen));

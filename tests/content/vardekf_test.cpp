@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
-namespace vardek {
+namespace vardek::testing {
 namespace {
 
 using namespace std::string_literals;
-using testing::colour;
-using testing::Outcome;
-using testing::PrintedLine;
-using testing::printedLines;
-using testing::rowBlank;
-using testing::rowText;
-using testing::run;
-using testing::text;
 
 const ViewerContent& viewer = content::vardekf;
 
@@ -29,37 +22,12 @@ const std::string sign = "\025";
 
 const std::vector<std::string> toEndScreen = {"D", "D", "D", "D", "D"};
 
-std::vector<std::string> operator+(std::vector<std::string> keys, const std::string& key) {
-  keys.push_back(key);
-  return keys;
-}
-
-Screen screenAfter(const std::vector<std::string>& keys) { return run(viewer, keys).screen; }
-
-// What a printed line shows on the screen, read back along its cells.
-std::string shownText(const Screen& s, const PrintedLine& line) {
-  std::string shown;
-  for (int row = line.firstRow; row <= line.lastRow; ++row) {
-    const int from = row == line.firstRow ? line.firstColumn : 1;
-    const int to = row == line.lastRow ? line.lastColumn : 80;
-    shown += text(s, row, from, to - from + 1);
-  }
-  return shown;
-}
-
-bool showsPage(const Screen& s, int page) {
-  for (const PrintedLine& line : printedLines(viewer, page))
-    if (!line.text.empty() && shownText(s, line) != line.text) return false;
-  const bool end = viewer.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End;
-  return end ? text(s, 22, 39, 5) == "[END]" : text(s, 22, 36, 11) == "[CONTINUED]";
-}
-
 // Which screen is shown: "menu", "end", "page N" or "?".
 std::string where(const Screen& s) {
   if (text(s, 1, 1, 1) == "\xC9" && text(s, 22, 30, 22) == "Press letter to locate") return "menu";
   if (text(s, 3, 21, 42) == " END OF PROVIDING EMERGENCY COMMUNICATIONS" && text(s, 5, 15, 1) == "R") return "end";
   for (int page = 1; page <= static_cast<int>(viewer.pages.size()); ++page)
-    if (showsPage(s, page)) return "page " + std::to_string(page);
+    if (showsPage(viewer, s, page)) return "page " + std::to_string(page);
   return "?";
 }
 
@@ -187,7 +155,7 @@ TEST(Vardekf, BodyLinesStartOnTheirRowsAndEndBeforeTheNext) {
 TEST(Vardekf, EveryRowOfABodyLineStartsAtItsIndent) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(p.keys);
+    const Screen s = screenAfter(viewer, p.keys);
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
       const BodyLine& line = p.lines[i];
       const int next = i + 1 < p.lines.size() ? p.lines[i + 1].row : p.lastRow + 1;
@@ -210,7 +178,7 @@ TEST(Vardekf, EveryRowOfABodyLineStartsAtItsIndent) {
 TEST(Vardekf, RowsUsedAndFooter) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(p.keys);
+    const Screen s = screenAfter(viewer, p.keys);
     for (int row = 1; row <= p.lastRow; ++row)
       EXPECT_EQ(rowBlank(s, row), row == 2 && !p.heading.empty()) << "row " << row;
     for (int row = p.lastRow + 1; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
@@ -227,7 +195,7 @@ TEST(Vardekf, RowsUsedAndFooter) {
 TEST(Vardekf, HeadingsInRedAndBodyTextInWhite) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(p.keys);
+    const Screen s = screenAfter(viewer, p.keys);
     int firstBodyRow = 1;
     if (!p.heading.empty()) {
       const int length = static_cast<int>(p.heading.size());
@@ -251,7 +219,7 @@ TEST(Vardekf, HeadingsInRedAndBodyTextInWhite) {
 
 TEST(Vardekf, OnlyPageFiveCarriesASectionSign) {
   for (const PageFacts& p : pageTable()) {
-    const Screen s = screenAfter(p.keys);
+    const Screen s = screenAfter(viewer, p.keys);
     for (int row = 1; row <= 21; ++row) {
       const std::size_t at = rowText(s, row).find(sign);
       if (p.page == 5 && row == 16) {
@@ -264,7 +232,7 @@ TEST(Vardekf, OnlyPageFiveCarriesASectionSign) {
 }
 
 TEST(Vardekf, PageFiveComposedLine) {
-  const Screen s = screenAfter({"D"});
+  const Screen s = screenAfter(viewer, {"D"});
   EXPECT_EQ(text(s, 16, 50, 22), "79 U.S.C. " + sign + " 606, RACES");
   EXPECT_EQ(text(s, 16, 72, 9), std::string(9, ' '));
   EXPECT_EQ(colour(s, 16, 60), 7);
@@ -301,7 +269,7 @@ TEST(Vardekf, TitleRowOverTheTopLine) {
       {66, "}", 2},    {67, horizontal, 2},  {79, horizontal, 2},
       {80, "\xBB", 2},
   };
-  const Screen s = screenAfter({});
+  const Screen s = menuScreen(viewer);
   for (const Piece& p : pieces) {
     const int length = static_cast<int>(p.text.size());
     EXPECT_EQ(text(s, 1, p.column, length), p.text) << p.column;
@@ -324,7 +292,7 @@ TEST(Vardekf, MenuLinesAndEmptyRows) {
       {9, "D", 7, "97.407 Radio amateur civil emergency service"},
       {11, "Q", 23, "*** Return to Merivane ***"},
   };
-  const Screen s = screenAfter({});
+  const Screen s = menuScreen(viewer);
   for (const Line& l : lines) {
     SCOPED_TRACE(l.row);
     const int length = static_cast<int>(l.label.size());
@@ -342,7 +310,7 @@ TEST(Vardekf, MenuLinesAndEmptyRows) {
 }
 
 TEST(Vardekf, PromptWithoutBoxBetweenTheFrameLines) {
-  const Screen s = screenAfter({});
+  const Screen s = menuScreen(viewer);
   std::string frameLeft;
   std::string frameRight;
   for (int i = 0; i < 28; ++i) {
@@ -355,7 +323,7 @@ TEST(Vardekf, PromptWithoutBoxBetweenTheFrameLines) {
 }
 
 TEST(Vardekf, EndScreenOnRowsThreeAndFive) {
-  const Screen s = screenAfter(toEndScreen);
+  const Screen s = screenAfter(viewer, toEndScreen);
   EXPECT_EQ(rowText(s, 3), std::string(20, ' ') + " END OF PROVIDING EMERGENCY COMMUNICATIONS" + std::string(18, ' '));
   for (int column = 21; column <= 62; ++column) EXPECT_EQ(colour(s, 3, column), 4) << column;
   EXPECT_EQ(text(s, 5, 15, 42), "R Rerun this segment  Q Return to Merivane");
@@ -414,17 +382,15 @@ TEST(Vardekf, KeysLeadWhereTheyShould) {
       {{"\r", "b"}, "page 3", 1},
       {{"D", "D", "X"}, "page 6", 1},
       {{"D", "\0P"s}, "page 5", 1},
-      {toEndScreen + "U", "end", 1},
-      {toEndScreen + "D", "end", 1},
-      {toEndScreen + "X", "end", 1},
+      {with(toEndScreen, {"U"}), "end", 1},
+      {with(toEndScreen, {"D"}), "end", 1},
+      {with(toEndScreen, {"X"}), "end", 1},
       // R reruns the program: the menu, from which a letter opens its section.
-      {toEndScreen + "R", "menu", 0},
-      {toEndScreen + "r" + "b", "page 3", 0},
+      {with(toEndScreen, {"R"}), "menu", 0},
+      {with(toEndScreen, {"r", "b"}), "page 3", 0},
   };
   for (const Case& c : cases) {
-    std::string trace;
-    for (const std::string& key : c.keys) trace += (key[0] == '\0' ? "<scan>" : key) + " ";
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(keysTrace(c.keys));
     const Outcome o = run(viewer, c.keys);
     EXPECT_FALSE(o.handedOver);
     EXPECT_EQ(where(o.screen), c.shown);
@@ -433,7 +399,7 @@ TEST(Vardekf, KeysLeadWhereTheyShould) {
 }
 
 TEST(Vardekf, RerunStartsTheProgramAgain) {
-  const Outcome o = run(viewer, toEndScreen + "r");
+  const Outcome o = run(viewer, with(toEndScreen, {"r"}));
   EXPECT_EQ(o.startUps, 2);
   EXPECT_EQ(where(o.screen), "menu");
 }
@@ -447,14 +413,14 @@ TEST(Vardekf, HandOverToMenuLeavesTheLastScreenStanding) {
       {{"Q"}, "menu"},
       {{"q"}, "menu"},
       {{"B", "Q", "Q"}, "menu"},
-      {toEndScreen + "Q", "end"},
-      {toEndScreen + "q", "end"},
-      {toEndScreen + "N", "end"},
-      {toEndScreen + "n", "end"},
+      {with(toEndScreen, {"Q"}), "end"},
+      {with(toEndScreen, {"q"}), "end"},
+      {with(toEndScreen, {"N"}), "end"},
+      {with(toEndScreen, {"n"}), "end"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.back() + " after " + std::to_string(c.keys.size() - 1) + " keys");
-    const Outcome o = run(viewer, c.keys + "A");
+    const Outcome o = run(viewer, with(c.keys, {"A"}));
     EXPECT_TRUE(o.handedOver);
     EXPECT_EQ(o.program, "MENU");
     EXPECT_EQ(o.screens.size(), c.keys.size());  // the key after the hand-over is never read
@@ -474,4 +440,4 @@ TEST(Vardekf, NOnAPageOrTheMenuIsNotAHandOver) {
 }
 
 }  // namespace
-}  // namespace vardek
+}  // namespace vardek::testing

@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
-namespace vardek {
+namespace vardek::testing {
 namespace {
 
 using namespace std::string_literals;
-using testing::colour;
-using testing::Outcome;
-using testing::PrintedLine;
-using testing::printedLines;
-using testing::rowBlank;
-using testing::rowText;
-using testing::run;
-using testing::text;
 
 const ViewerContent& viewer = content::vardekg;
 
@@ -30,18 +23,11 @@ const std::string horizontal = "\xCD";  // the frame's double line
 const std::string sign = "\025";
 const int pageCount = 22;
 
-std::vector<std::string> operator+(std::vector<std::string> keys, const std::string& key) {
-  keys.push_back(key);
-  return keys;
-}
-
 std::string repeated(const std::string& s, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += s;
   return out;
 }
-
-std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 // The menu letters and the first page each of them opens.
 struct Section {
@@ -51,45 +37,16 @@ struct Section {
 const Section sections[] = {{'A', 1},  {'B', 2},  {'C', 5},  {'D', 7},  {'E', 9},  {'F', 12}, {'G', 14},
                             {'H', 15}, {'I', 16}, {'J', 17}, {'K', 18}, {'L', 19}, {'M', 20}, {'N', 21}};
 
-// The way to a page from the program start: its section's letter, then D.
-std::vector<std::string> keysTo(int page) {
-  const Section* section = &sections[0];
-  for (const Section& s : sections)
-    if (s.firstPage <= page) section = &s;
-  std::vector<std::string> keys = {std::string(1, section->letter)};
-  for (int p = section->firstPage; p < page; ++p) keys.push_back("D");
-  return keys;
-}
-
-const std::vector<std::string> toEndScreen = keysTo(pageCount) + "D";
-
-Screen screenAfter(const std::vector<std::string>& keys) { return run(viewer, keys).screen; }
+const std::vector<std::string> toEndScreen = keysToEnd(viewer);
 
 const Page& page(int number) { return viewer.pages[static_cast<std::size_t>(number - 1)]; }
-
-// What a printed line shows on the screen, read back along its cells.
-std::string shownText(const Screen& s, const PrintedLine& line) {
-  std::string shown;
-  for (int row = line.firstRow; row <= line.lastRow; ++row) {
-    const int from = row == line.firstRow ? line.firstColumn : 1;
-    const int to = row == line.lastRow ? line.lastColumn : 80;
-    shown += text(s, row, from, to - from + 1);
-  }
-  return shown;
-}
-
-bool showsPage(const Screen& s, int number) {
-  for (const PrintedLine& line : printedLines(viewer, number))
-    if (!line.text.empty() && shownText(s, line) != line.text) return false;
-  return page(number).footer == PageFooter::End ? text(s, 22, 39, 5) == "[END]" : text(s, 22, 36, 11) == "[CONTINUED]";
-}
 
 // Which screen is shown: "menu", "end", "page N" or "?".
 std::string where(const Screen& s) {
   if (text(s, 1, 1, 1) == "\xC9" && text(s, 22, 30, 22) == "Press letter to locate") return "menu";
   if (text(s, 2, 23, 37) == "END OF QUALIFYING EXAMINATION SYSTEMS" && text(s, 4, 15, 1) == "R") return "end";
   for (int number = 1; number <= pageCount; ++number)
-    if (showsPage(s, number)) return "page " + std::to_string(number);
+    if (showsPage(viewer, s, number)) return "page " + std::to_string(number);
   return "?";
 }
 
@@ -364,7 +321,7 @@ TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
 TEST(Vardekg, EveryRowOfALineStartsAtItsIndent) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(keysTo(p.page));
+    const Screen s = pageScreen(viewer, p.page);
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
       const BodyLine& line = p.lines[i];
       if (blankByDesign(p, line.row)) continue;
@@ -387,7 +344,7 @@ TEST(Vardekg, EveryRowOfALineStartsAtItsIndent) {
 TEST(Vardekg, RowsUsedAndFooter) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(keysTo(p.page));
+    const Screen s = pageScreen(viewer, p.page);
     for (int row = 1; row <= std::min(p.lastRow, 21); ++row)
       EXPECT_EQ(rowBlank(s, row), blankByDesign(p, row)) << "row " << row;
     for (int row = p.lastRow + 1; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
@@ -404,7 +361,7 @@ TEST(Vardekg, RowsUsedAndFooter) {
 TEST(Vardekg, HeadingsInRedTableHeadInGreenTextInWhite) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(keysTo(p.page));
+    const Screen s = pageScreen(viewer, p.page);
     for (std::size_t i = 0; i < p.heading.size(); ++i) {
       const int row = static_cast<int>(i) + 1;
       const int column = p.headingColumns[i];
@@ -496,7 +453,7 @@ const Topic topics[] = {
 const int countColumns[] = {38, 44, 53, 62, 71};
 
 TEST(Vardekg, TopicsTableHeaderAndRule) {
-  const Screen s = screenAfter(keysTo(3));
+  const Screen s = pageScreen(viewer, 3);
   EXPECT_EQ(rowText(s, 13),
             blanks(8) + "Topics            Element:   2     3(A)     3(B)     4(A)     4(B)" + blanks(6));
   EXPECT_EQ(rowText(s, 14), std::string(78, '-') + blanks(2));
@@ -505,7 +462,7 @@ TEST(Vardekg, TopicsTableHeaderAndRule) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(text(s, 13, countColumns[i], 1), elementNumbers[i]) << i;
 
   // Page 4 goes on without a header: it opens with topic (4).
-  const Screen next = screenAfter(keysTo(4));
+  const Screen next = pageScreen(viewer, 4);
   for (int row = 1; row <= 15; ++row) {
     EXPECT_EQ(rowText(next, row).find("Topics"), std::string::npos);
     EXPECT_EQ(rowText(next, row).find("---"), std::string::npos);
@@ -516,7 +473,7 @@ TEST(Vardekg, TopicLinesEndInDotsAndTheQuestionCounts) {
   int totals[5] = {};
   for (const Topic& t : topics) {
     SCOPED_TRACE("page " + std::to_string(t.page) + " row " + std::to_string(t.lastRow));
-    const Screen s = screenAfter(keysTo(t.page));
+    const Screen s = pageScreen(viewer, t.page);
     const std::string row = rowText(s, t.lastRow);
     // The name, then dots up to column 35 and a blank.
     const std::size_t dots = row.find('.');
@@ -537,7 +494,7 @@ TEST(Vardekg, TopicLinesEndInDotsAndTheQuestionCounts) {
 }
 
 TEST(Vardekg, PageNineEndsBesideItsFooter) {
-  const Screen s = screenAfter(keysTo(9));
+  const Screen s = pageScreen(viewer, 9);
   EXPECT_EQ(text(s, 22, 1, 17), blanks(9) + "answers.");
   EXPECT_EQ(text(s, 22, 18, 18), blanks(18));
   EXPECT_EQ(text(s, 22, 36, 11), "[CONTINUED]");
@@ -549,7 +506,7 @@ TEST(Vardekg, PageNineEndsBesideItsFooter) {
 
 TEST(Vardekg, OnlyPageNineteenCarriesASectionSign) {
   for (int number = 1; number <= pageCount; ++number) {
-    const Screen s = screenAfter(keysTo(number));
+    const Screen s = pageScreen(viewer, number);
     for (int row = 1; row <= 22; ++row) {
       const std::size_t at = rowText(s, row).find(sign);
       if (number == 19 && row == 8) {
@@ -562,7 +519,7 @@ TEST(Vardekg, OnlyPageNineteenCarriesASectionSign) {
 }
 
 TEST(Vardekg, PageNineteenComposedLine) {
-  const Screen s = screenAfter(keysTo(19));
+  const Screen s = pageScreen(viewer, 19);
   EXPECT_EQ(text(s, 8, 53, 19), "See " + sign + " 97.507 (a) of");
   EXPECT_EQ(text(s, 8, 72, 9), blanks(9));
   EXPECT_EQ(colour(s, 8, 57), 7);
@@ -665,7 +622,7 @@ TEST(Vardekg, TitleRowOverTheTopLine) {
       {65, repeated(horizontal, 15), 2},
       {80, "\xBB", 2},
   };
-  const Screen s = screenAfter({});
+  const Screen s = menuScreen(viewer);
   for (const Piece& p : pieces) {
     const int length = static_cast<int>(p.text.size());
     EXPECT_EQ(text(s, 1, p.column, length), p.text) << p.column;
@@ -698,7 +655,7 @@ TEST(Vardekg, MenuLinesTheTwoRowEntryAndTheEmptyRows) {
       {17, "N", "97.527 Reimbursement for expenses"},
       {19, "Q", "*** Return to merivane ***"},
   };
-  const Screen s = screenAfter({});
+  const Screen s = menuScreen(viewer);
   for (const Line& l : lines) {
     SCOPED_TRACE(l.row);
     const int length = static_cast<int>(l.label.size());
@@ -725,7 +682,7 @@ TEST(Vardekg, MenuLinesTheTwoRowEntryAndTheEmptyRows) {
 }
 
 TEST(Vardekg, PromptInThreePiecesOverTheBottomLine) {
-  const Screen s = screenAfter({});
+  const Screen s = menuScreen(viewer);
   EXPECT_EQ(rowText(s, 22),
             "\xC8" + repeated(horizontal, 26) + "{ Press letter to locate }" + repeated(horizontal, 26) + "\xBC");
   for (int column = 1; column <= 80; ++column)
@@ -751,7 +708,7 @@ TEST(Vardekg, PromptInThreePiecesOverTheBottomLine) {
 }
 
 TEST(Vardekg, EndScreenTitleAndOptions) {
-  const Screen s = screenAfter(toEndScreen);
+  const Screen s = endScreen(viewer);
   EXPECT_EQ(rowText(s, 2), blanks(22) + "END OF QUALIFYING EXAMINATION SYSTEMS" + blanks(21));
   for (int column = 23; column <= 59; ++column)
     if (s.at(2, column).character != ' ') {
@@ -781,23 +738,16 @@ TEST(Vardekg, DAndUStepThroughTheWholeChain) {
   for (int number = 1; number <= pageCount; ++number) {
     SCOPED_TRACE("page " + std::to_string(number));
     for (const char* down : {"D", "d"}) {
-      const Outcome o = run(viewer, keysTo(number) + down);
+      const Outcome o = run(viewer, with(keysToPage(viewer, number), {down}));
       EXPECT_EQ(where(o.screen), number == pageCount ? "end" : "page " + std::to_string(number + 1));
       EXPECT_EQ(o.beeps, 0);
     }
     for (const char* up : {"U", "u"}) {
-      const Outcome o = run(viewer, keysTo(number) + up);
+      const Outcome o = run(viewer, with(keysToPage(viewer, number), {up}));
       EXPECT_EQ(where(o.screen), number == 1 ? "menu" : "page " + std::to_string(number - 1));
       EXPECT_EQ(o.beeps, 0);
     }
   }
-}
-
-// A from the program start, then D on every page.
-std::vector<std::string> wholeChain() {
-  std::vector<std::string> keys = {"A"};
-  for (int i = 0; i < pageCount; ++i) keys.push_back("D");
-  return keys;
 }
 
 TEST(Vardekg, OtherKeysLeadWhereTheyShould) {
@@ -808,32 +758,30 @@ TEST(Vardekg, OtherKeysLeadWhereTheyShould) {
   };
   const Case cases[] = {
       // Q on a page returns to the menu; a letter then opens its section again.
-      {keysTo(3) + "Q", "menu", 0},
-      {keysTo(13) + "q", "menu", 0},
-      {keysTo(11) + "Q" + "e", "page 9", 0},
+      {with(keysToPage(viewer, 3), {"Q"}), "menu", 0},
+      {with(keysToPage(viewer, 13), {"q"}), "menu", 0},
+      {with(keysToPage(viewer, 11), {"Q", "e"}), "page 9", 0},
       // The whole chain from page 1 to the end screen.
-      {wholeChain(), "end", 0},
+      {wholeChain(viewer), "end", 0},
       // Keys a screen does not take beep and draw it again.
       {{"O"}, "menu", 1},
       {{"o"}, "menu", 1},
       {{"1"}, "menu", 1},
       {{"\0H"s}, "menu", 1},
       {{"\r", "f"}, "page 12", 1},
-      {keysTo(12) + "X", "page 12", 1},
-      {keysTo(19) + "\0P"s, "page 19", 1},
-      {toEndScreen + "U", "end", 1},
-      {toEndScreen + "D", "end", 1},
-      {toEndScreen + "N", "end", 1},
-      {toEndScreen + "n", "end", 1},
-      {toEndScreen + "X", "end", 1},
+      {with(keysToPage(viewer, 12), {"X"}), "page 12", 1},
+      {with(keysToPage(viewer, 19), {"\0P"s}), "page 19", 1},
+      {with(toEndScreen, {"U"}), "end", 1},
+      {with(toEndScreen, {"D"}), "end", 1},
+      {with(toEndScreen, {"N"}), "end", 1},
+      {with(toEndScreen, {"n"}), "end", 1},
+      {with(toEndScreen, {"X"}), "end", 1},
       // R reruns the program: the menu, from which a letter opens its section.
-      {toEndScreen + "R", "menu", 0},
-      {toEndScreen + "r" + "m", "page 20", 0},
+      {with(toEndScreen, {"R"}), "menu", 0},
+      {with(toEndScreen, {"r", "m"}), "page 20", 0},
   };
   for (const Case& c : cases) {
-    std::string trace;
-    for (const std::string& key : c.keys) trace += (key[0] == '\0' ? "<scan>" : key) + " ";
-    SCOPED_TRACE(trace);
+    SCOPED_TRACE(keysTrace(c.keys));
     const Outcome o = run(viewer, c.keys);
     EXPECT_FALSE(o.handedOver);
     EXPECT_EQ(where(o.screen), c.shown);
@@ -842,7 +790,7 @@ TEST(Vardekg, OtherKeysLeadWhereTheyShould) {
 }
 
 TEST(Vardekg, RerunStartsTheProgramAgain) {
-  const Outcome o = run(viewer, toEndScreen + "r");
+  const Outcome o = run(viewer, with(toEndScreen, {"r"}));
   EXPECT_EQ(o.startUps, 2);
   EXPECT_EQ(where(o.screen), "menu");
 }
@@ -855,13 +803,13 @@ TEST(Vardekg, QHandsOverToMenuWithoutClearing) {
   const Case cases[] = {
       {{"Q"}, "menu"},
       {{"q"}, "menu"},
-      {keysTo(5) + "Q" + "Q", "menu"},
-      {toEndScreen + "Q", "end"},
-      {toEndScreen + "q", "end"},
+      {with(keysToPage(viewer, 5), {"Q", "Q"}), "menu"},
+      {with(toEndScreen, {"Q"}), "end"},
+      {with(toEndScreen, {"q"}), "end"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.back() + " after " + std::to_string(c.keys.size() - 1) + " keys");
-    const Outcome o = run(viewer, c.keys + "A");
+    const Outcome o = run(viewer, with(c.keys, {"A"}));
     EXPECT_TRUE(o.handedOver);
     EXPECT_EQ(o.program, "MENU");
     EXPECT_EQ(o.screens.size(), c.keys.size());  // the key after the hand-over is never read
@@ -873,4 +821,4 @@ TEST(Vardekg, QHandsOverToMenuWithoutClearing) {
 }
 
 }  // namespace
-}  // namespace vardek
+}  // namespace vardek::testing

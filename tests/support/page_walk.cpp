@@ -17,12 +17,31 @@ std::vector<std::string> keysToEnd(const ViewerContent& content) {
   return with(keysToPage(content, static_cast<int>(content.pages.size())), {"D"});
 }
 
+std::vector<std::string> wholeChain(const ViewerContent& content) {
+  std::vector<std::string> keys{std::string(1, content.menuEntries.front().keyLetter)};
+  for (std::size_t page = 1; page <= content.pages.size(); ++page) keys.emplace_back("D");
+  return keys;
+}
+
 std::vector<std::string> with(std::vector<std::string> keys, std::initializer_list<std::string> more) {
   keys.insert(keys.end(), more);
   return keys;
 }
 
+Screen screenAfter(const ViewerContent& content, const std::vector<std::string>& keys) {
+  return run(content, keys).screen;
+}
+
+Screen menuScreen(const ViewerContent& content) { return screenAfter(content, {}); }
+
+Screen pageScreen(const ViewerContent& content, int page) { return screenAfter(content, keysToPage(content, page)); }
+
+Screen endScreen(const ViewerContent& content) { return screenAfter(content, keysToEnd(content)); }
+
 bool showsPage(const ViewerContent& content, const Screen& screen, int page) {
+  const bool end = content.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End;
+  const int footerFirst = end ? 39 : 36;
+  const int footerLast = end ? 43 : 46;
   for (const PrintedLine& line : printedLines(content, page)) {
     int row = line.firstRow;
     int column = line.firstColumn;
@@ -31,22 +50,33 @@ bool showsPage(const ViewerContent& content, const Screen& screen, int page) {
         column = 1;
         ++row;
       }
-      if (row == 22 && c == ' ') {  // under the footer
+      if (row == 22 && column >= footerFirst && column <= footerLast && c == ' ') {  // under the footer
         ++column;
         continue;
       }
       if (text(screen, row, column++, 1) != std::string(1, c)) return false;
     }
   }
-  return content.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End
-             ? text(screen, 22, 39, 5) == "[END]"
-             : text(screen, 22, 36, 11) == "[CONTINUED]";
+  return end ? text(screen, 22, 39, 5) == "[END]" : text(screen, 22, 36, 11) == "[CONTINUED]";
 }
 
 bool blankScreen(const Screen& screen) {
   for (int row = 1; row <= screenRows; ++row)
     if (!rowBlank(screen, row)) return false;
   return true;
+}
+
+int leadingBlanks(std::string_view row) {
+  const std::size_t at = row.find_first_not_of(' ');
+  return static_cast<int>(at == std::string_view::npos ? row.size() : at);
+}
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+
+std::string keysTrace(const std::vector<std::string>& keys) {
+  std::string trace;
+  for (const std::string& key : keys) trace += (key[0] == '\0' ? "<scan>" : key) + " ";
+  return trace;
 }
 
 }  // namespace vardek::testing
