@@ -7,25 +7,34 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek {
 namespace {
 
 using namespace std::string_literals;
+using testing::blanks;
+using testing::blankScreen;
 using testing::colour;
+using testing::endScreen;
+using testing::keysToEnd;
+using testing::keysToPage;
+using testing::leadingBlanks;
+using testing::menuScreen;
 using testing::overprints;
+using testing::pageScreen;
 using testing::printedLines;
 using testing::rowBlank;
 using testing::rowText;
 using testing::run;
+using testing::showsPage;
 using testing::text;
+using testing::with;
 
 const ViewerContent& viewer = content::vardeka;
 constexpr int pageCount = 27;
 const std::string sign = "\025";
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 struct Section {
   char letter;
@@ -60,47 +69,6 @@ const Section* sectionOpenedBy(int page) {
   return nullptr;
 }
 
-// The menu letter of the page's section, then D until the page.
-std::vector<std::string> keysTo(int page) {
-  const Section* section = &sections[0];
-  for (const Section& s : sections)
-    if (s.firstPage <= page) section = &s;
-  std::vector<std::string> keys{std::string(1, section->letter)};
-  for (int p = section->firstPage; p < page; ++p) keys.emplace_back("D");
-  return keys;
-}
-
-std::vector<std::string> plus(std::vector<std::string> keys, const std::string& key) {
-  keys.push_back(key);
-  return keys;
-}
-
-Screen pageScreen(int page) { return run(viewer, keysTo(page)).screen; }
-Screen menuScreen() { return run(viewer, {}).screen; }
-Screen endScreen() { return run(viewer, plus(keysTo(pageCount), "D")).screen; }
-
-bool blankScreen(const Screen& s) {
-  for (int row = 1; row <= screenRows; ++row)
-    if (!rowBlank(s, row)) return false;
-  return true;
-}
-
-// Whether the screen shows page `page`: every line of its steps where it
-// lands, and its footer.
-bool shows(const Screen& screen, int page) {
-  for (const testing::PrintedLine& line : printedLines(viewer, page)) {
-    int row = line.firstRow;
-    int column = line.firstColumn;
-    for (char c : line.text) {
-      if (column > screenColumns) column = 1, ++row;
-      if (text(screen, row, column++, 1) != std::string(1, c)) return false;
-    }
-  }
-  return viewer.pages[static_cast<std::size_t>(page - 1)].footer == PageFooter::End
-             ? text(screen, 22, 39, 5) == "[END]"
-             : text(screen, 22, 36, 11) == "[CONTINUED]";
-}
-
 TEST(Vardeka, HandOverSettings) {
   EXPECT_TRUE(viewer.clearBeforeHandOver);
   EXPECT_FALSE(viewer.acceptsNForHandOver);
@@ -119,7 +87,7 @@ TEST(Vardeka, TitleRowOverTheFrame) {
       {36, "]", 2},    {37, " ", 2},    {38, "GENERAL PROVISIONS", 4},
       {56, " }", 2},   {58, "\xCD", 2},
   };
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Piece& p : pieces) {
     EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
     EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
@@ -127,7 +95,7 @@ TEST(Vardeka, TitleRowOverTheFrame) {
 }
 
 TEST(Vardeka, MenuLinesReturnLineAndPrompt) {
-  const Screen s = menuScreen();
+  const Screen s = menuScreen(viewer);
   for (const Section& e : sections) {
     SCOPED_TRACE(e.letter);
     EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
@@ -155,12 +123,12 @@ TEST(Vardeka, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
       SCOPED_TRACE(key);
       const testing::Outcome o = run(viewer, {std::string(1, key)});
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(shows(o.screen, e.firstPage));
+      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
     }
 }
 
 TEST(Vardeka, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (const std::string& key : {"O"s, "o"s, "R"s, "Z"s, "1"s, " "s, "\r"s, "\x1b"s, "\0;"s, "\0P"s}) {
     SCOPED_TRACE(key);
     const testing::Outcome o = run(viewer, {key});
@@ -183,7 +151,7 @@ TEST(Vardeka, QOnTheMenuClearsTheScreenAndHandsOver) {
 TEST(Vardeka, HeadingsCentredInRedByTheirLeadingBlanks) {
   for (const Section& e : sections) {
     SCOPED_TRACE(e.heading);
-    const Screen s = pageScreen(e.firstPage);
+    const Screen s = pageScreen(viewer, e.firstPage);
     const int length = static_cast<int>(e.heading.size());
     EXPECT_EQ(rowText(s, 1), blanks(e.headingBlanks) + std::string(e.heading) + blanks(80 - e.headingBlanks - length));
     for (int column = e.headingBlanks + 1; column <= e.headingBlanks + length; ++column)
@@ -543,11 +511,6 @@ const Layout layouts[] = {
     {27, 8, End, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
 };
 
-int leadingBlanks(const std::string& row) {
-  const std::size_t at = row.find_first_not_of(' ');
-  return at == std::string::npos ? 80 : static_cast<int>(at);
-}
-
 // The text of a row that a body line covers, without what the footer puts
 // over it on row 22.
 std::string bodyRow(const Screen& s, int row) { return row == 22 ? text(s, 22, 1, 35) : rowText(s, row); }
@@ -562,7 +525,7 @@ TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const std::vector<testing::PrintedLine> printed = printedLines(viewer, layout.page);
     ASSERT_EQ(printed.size(), layout.lines.size());
-    const Screen s = pageScreen(layout.page);
+    const Screen s = pageScreen(viewer, layout.page);
     for (std::size_t i = 0; i < printed.size(); ++i) {
       const Line& line = layout.lines[i];
       SCOPED_TRACE("line from row " + std::to_string(line.first));
@@ -574,8 +537,10 @@ TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
       EXPECT_EQ(leadingBlanks(bodyRow(s, line.first)), indent.first);
       EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
       for (int row = line.first + 1; row <= line.last; ++row) {
-        const int at = leadingBlanks(bodyRow(s, row));
-        if (at == 80 && row == line.last) continue;  // a record may end in a row it only pads
+        const std::string body = bodyRow(s, row);
+        const int at = leadingBlanks(body);
+        if (at == static_cast<int>(body.size()) && row == line.last)
+          continue;  // a record may end in a row it only pads
         if (definition(line.kind)) {
           EXPECT_TRUE(at == 6 || at == 7) << "row " << row << " starts after " << at;
         } else {
@@ -589,8 +554,8 @@ TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
 TEST(Vardeka, PagesUseTheirRowsAndShowTheirFooter) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen s = pageScreen(layout.page);
-    EXPECT_TRUE(shows(s, layout.page));
+    const Screen s = pageScreen(viewer, layout.page);
+    EXPECT_TRUE(showsPage(viewer, s, layout.page));
     for (int row = 1; row <= 21; ++row) {
       bool empty = row > layout.lastRow;
       for (const Line& line : layout.lines) empty = empty || (line.kind == Empty && line.first == row);
@@ -614,7 +579,7 @@ TEST(Vardeka, PagesUseTheirRowsAndShowTheirFooter) {
 }
 
 TEST(Vardeka, PageTwentyEndsBesideItsFooterOnRowTwentyTwo) {
-  const Screen s = pageScreen(20);
+  const Screen s = pageScreen(viewer, 20);
   EXPECT_EQ(rowText(s, 22), blanks(9) + "(1985) for details.)" + blanks(9) + "[END]" + blanks(37));
   for (int column = 10; column <= 29; ++column) EXPECT_EQ(colour(s, 22, column), 7) << column;
   EXPECT_EQ(colour(s, 22, 39), 4);
@@ -627,7 +592,7 @@ TEST(Vardeka, PageTwentyThreeHoldsOneBodyLineOfTwoRows) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].firstRow, 1);
   EXPECT_EQ(printed[0].lastRow, 2);
-  const Screen s = pageScreen(23);
+  const Screen s = pageScreen(viewer, 23);
   for (int row = 3; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
   EXPECT_EQ(text(s, 22, 39, 5), "[END]");
 }
@@ -677,7 +642,7 @@ TEST(Vardeka, SubHeadingsOfTheDefinitionsInGreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page));
-    const Screen s = pageScreen(c.page);
+    const Screen s = pageScreen(viewer, c.page);
     const int length = static_cast<int>(c.text.size());
     EXPECT_EQ(rowText(s, c.row), blanks(c.leading) + std::string(c.text) + blanks(80 - c.leading - length));
     for (int column = c.leading + 1; column <= c.leading + length; ++column)
@@ -788,7 +753,7 @@ TEST(Vardeka, EveryDefinedTermIsOverprintedInGreenOverItsOwnEntry) {
     const auto steps = viewer.pages[static_cast<std::size_t>(p.page - 1)].displaySteps;
     for (std::size_t i = 0; i < over.size(); ++i)
       EXPECT_EQ(steps[steps.size() - over.size() + i].kind, StepKind::Overprint);
-    const Screen s = pageScreen(p.page);
+    const Screen s = pageScreen(viewer, p.page);
     for (std::size_t i = 0; i < over.size(); ++i) {
       const Term& t = p.terms[i];
       SCOPED_TRACE(std::string(t.term));
@@ -810,7 +775,7 @@ TEST(Vardeka, EveryDefinedTermIsOverprintedInGreenOverItsOwnEntry) {
 TEST(Vardeka, BodyTextOfTheDefinitionPagesIsWhite) {
   for (const TermPage& p : termPages) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = pageScreen(p.page);
+    const Screen s = pageScreen(viewer, p.page);
     for (int row = 1; row <= 21; ++row) {
       int green = 0;
       for (const Term& t : p.terms)
@@ -859,7 +824,7 @@ TEST(Vardeka, ComposedLinesWithSectionSigns) {
     EXPECT_EQ(first.kind, StepKind::PrintInline);
     EXPECT_EQ(first.text.size(), c.firstPieceLength);
 
-    const Screen s = pageScreen(c.page);
+    const Screen s = pageScreen(viewer, c.page);
     EXPECT_EQ(text(s, c.row, c.signColumn - 1, static_cast<int>(c.shown.size())), c.shown);
     for (int k = 0; k < c.signs; ++k) EXPECT_EQ(colour(s, c.row, c.signColumn + k), 7);
   }
@@ -872,51 +837,51 @@ TEST(Vardeka, ComposedLinesWithSectionSigns) {
 }
 
 TEST(Vardeka, ComposedLinesBeginAsThePagesGiveThem) {
-  const Screen g = pageScreen(18);
+  const Screen g = pageScreen(viewer, 18);
   EXPECT_EQ(text(g, 6, 1, 12), blanks(9) + "by ");
   EXPECT_EQ(text(g, 10, 37, 12), "pursuant to ");
   EXPECT_EQ(text(g, 12, 1, 19), blanks(9) + "listed in ");
-  const Screen m = pageScreen(26);
+  const Screen m = pageScreen(viewer, 26);
   EXPECT_EQ(text(m, 18, 1, 25), blanks(9) + "47 U.S.C. \025 316.");
 }
 
 TEST(Vardeka, DownAndUpWalkTheWholeChainAcrossSectionBorders) {
-  const Screen menu = menuScreen();
-  const Screen end = endScreen();
+  const Screen menu = menuScreen(viewer);
+  const Screen end = endScreen(viewer);
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysTo(page);
+    const std::vector<std::string> there = keysToPage(viewer, page);
     for (const std::string& down : {"D"s, "d"s}) {
-      const testing::Outcome o = run(viewer, plus(there, down));
+      const testing::Outcome o = run(viewer, with(there, {down}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page < pageCount ? shows(o.screen, page + 1) : o.screen == end) << down;
+      EXPECT_TRUE(page < pageCount ? showsPage(viewer, o.screen, page + 1) : o.screen == end) << down;
     }
     for (const std::string& up : {"U"s, "u"s}) {
-      const testing::Outcome o = run(viewer, plus(there, up));
+      const testing::Outcome o = run(viewer, with(there, {up}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page > 1 ? shows(o.screen, page - 1) : o.screen == menu) << up;
+      EXPECT_TRUE(page > 1 ? showsPage(viewer, o.screen, page - 1) : o.screen == menu) << up;
     }
   }
 }
 
 TEST(Vardeka, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
-  const Screen menu = menuScreen();
+  const Screen menu = menuScreen(viewer);
   for (int page = 1; page <= pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysTo(page);
+    const std::vector<std::string> there = keysToPage(viewer, page);
     for (const std::string& quit : {"Q"s, "q"s}) {
-      const testing::Outcome o = run(viewer, plus(there, quit));
+      const testing::Outcome o = run(viewer, with(there, {quit}));
       EXPECT_FALSE(o.handedOver);
       EXPECT_TRUE(o.screen == menu);
     }
-    const testing::Outcome refused = run(viewer, plus(there, "\0P"s));
+    const testing::Outcome refused = run(viewer, with(there, {"\0P"s}));
     EXPECT_EQ(refused.beeps, 1);
-    EXPECT_TRUE(shows(refused.screen, page));
+    EXPECT_TRUE(showsPage(viewer, refused.screen, page));
   }
 }
 
 TEST(Vardeka, EndScreenLayout) {
-  const Screen s = endScreen();
+  const Screen s = endScreen(viewer);
   EXPECT_TRUE(rowBlank(s, 1));
   EXPECT_EQ(rowText(s, 2), blanks(28) + "END OF GENERAL PROVISIONS" + blanks(27));
   for (int column = 29; column <= 53; ++column)
@@ -942,11 +907,11 @@ TEST(Vardeka, EndScreenKeys) {
       {"R", Then::Rerun}, {"r", Then::Rerun}, {"Q", Then::HandOver}, {"q", Then::HandOver}, {"N", Then::Beep},
       {"n", Then::Beep},  {"U", Then::Beep},  {"D", Then::Beep},     {"\0K"s, Then::Beep},
   };
-  const Screen menu = menuScreen();
-  const Screen end = endScreen();
+  const Screen menu = menuScreen(viewer);
+  const Screen end = endScreen(viewer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const testing::Outcome o = run(viewer, plus(plus(keysTo(pageCount), "D"), c.key));
+    const testing::Outcome o = run(viewer, with(keysToEnd(viewer), {c.key}));
     switch (c.then) {
       case Then::Rerun:
         EXPECT_FALSE(o.handedOver);
@@ -968,9 +933,9 @@ TEST(Vardeka, EndScreenKeys) {
 }
 
 TEST(Vardeka, RerunOpensSectionsAtTheirFirstPageAgain) {
-  const testing::Outcome o = run(viewer, plus(plus(plus(keysTo(pageCount), "D"), "r"), "b"));
+  const testing::Outcome o = run(viewer, with(keysToEnd(viewer), {"r", "b"}));
   EXPECT_EQ(o.beeps, 0);
-  EXPECT_TRUE(shows(o.screen, 2));
+  EXPECT_TRUE(showsPage(viewer, o.screen, 2));
   EXPECT_EQ(overprints(viewer, 2).size(), 7u);
 }
 
