@@ -27,6 +27,6 @@ void ScriptBackend::awaitInput() {
 
 void ScriptBackend::beep() { ++beeps_; }
 
-void ScriptBackend::handOver(std::string_view program) { throw HandedOver{std::string(program)}; }
+void ScriptBackend::handOver(std::string_view program) { throw HandedOver{program}; }
 
 }  // namespace vardek

@@ -16,9 +16,10 @@ class ScriptBackend final : public Backend {
  public:
   // Thrown when the viewer waits for a key and the script has none left.
   struct ScriptEnded {};
-  // Thrown by the hand-over: the viewer ends here.
+  // Thrown by the hand-over: the viewer ends here. The name is the
+  // caller's constant, so nothing is allocated for it.
   struct HandedOver {
-    std::string program;
+    std::string_view program;
   };
 
   explicit ScriptBackend(std::vector<Key> keys, bool keepScreens = true);
@@ -34,7 +35,6 @@ class ScriptBackend final : public Backend {
   [[nodiscard]] const Screen& shown() const { return shown_; }
   // The screen shown when each key was taken, in order.
   [[nodiscard]] const std::vector<Screen>& screensAtKeys() const { return screens_; }
-  [[nodiscard]] std::size_t keysTaken() const { return next_; }
   [[nodiscard]] int beeps() const { return beeps_; }
   [[nodiscard]] int startUps() const { return startUps_; }
   [[nodiscard]] int screenSelections() const { return selections_; }

@@ -7,7 +7,6 @@ namespace vardek::colour {
 inline constexpr int green = 2;
 inline constexpr int red = 4;
 inline constexpr int white = 7;
-inline constexpr int blinkingRed = 20;
 inline constexpr int blinkingWhite = 23;
 inline constexpr int background = 8;
 

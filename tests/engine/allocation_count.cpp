@@ -58,21 +58,17 @@ long allocationsDuring(const ViewerContent& content) {
   try {
     runViewer(console, content);
   } catch (const ScriptBackend::HandedOver&) {
-    during = allocations.load() - before;  // before the exception's own string is read
+    during = allocations.load() - before;
   }
   return during;
 }
 
-TEST(Allocation, FixtureSessionAllocatesOnlyTheHandOverRecord) {
-  // The scripted backend's hand-over carries the program's name in a
-  // string; that one allocation (if any) is the test's, not the viewer's.
-  EXPECT_LE(allocationsDuring(testing::fixtureContent()), 1);
-}
+TEST(Allocation, FixtureSessionAllocatesNothing) { EXPECT_EQ(allocationsDuring(testing::fixtureContent()), 0); }
 
 TEST(Allocation, EveryProgramRunsWithoutAllocating) {
   for (const ViewerContent* content : content::all()) {
     SCOPED_TRACE(std::string(content->programName));
-    EXPECT_LE(allocationsDuring(*content), 1);
+    EXPECT_EQ(allocationsDuring(*content), 0);
   }
 }
 
