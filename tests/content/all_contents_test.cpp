@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/contents.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek {
@@ -105,6 +106,46 @@ TEST_P(EveryContent, EveryPageShowsThroughTheEngineWithItsFooter) {
     EXPECT_TRUE(testing::rowBlank(o.screens[i], 25));
   }
   EXPECT_NE(testing::rowText(o.screen, c.endScreen.optionsRow).find("Rerun this segment"), std::string::npos);
+}
+
+TEST_P(EveryContent, KeysOnEveryPageOfTheChain) {
+  // D and U step through the chain across section ends, from the menu before
+  // page 1 to the end screen after the last; Q leads back to the menu; any
+  // other key beeps and draws the same page again.
+  using namespace std::string_literals;
+  const ViewerContent& c = *GetParam();
+  const int last = static_cast<int>(c.pages.size());
+  const Screen menu = testing::menuScreen(c);
+  const Screen end = testing::endScreen(c);
+  auto looksLikePage = [&c](const Screen& s, int page) {
+    return testing::showsPage(c, s, page) && testing::visible(s) == testing::visible(testing::pageScreen(c, page));
+  };
+  for (int page = 1; page <= last; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<std::string> there = testing::keysToPage(c, page);
+    for (const std::string& down : {"D"s, "d"s}) {
+      const testing::Outcome o = testing::run(c, testing::with(there, {down}));
+      EXPECT_EQ(o.beeps, 0) << down;
+      EXPECT_FALSE(o.handedOver) << down;
+      EXPECT_TRUE(page < last ? looksLikePage(o.screen, page + 1) : o.screen == end) << down;
+    }
+    for (const std::string& up : {"U"s, "u"s}) {
+      const testing::Outcome o = testing::run(c, testing::with(there, {up}));
+      EXPECT_EQ(o.beeps, 0) << up;
+      EXPECT_TRUE(page > 1 ? looksLikePage(o.screen, page - 1) : o.screen == menu) << up;
+    }
+    for (const std::string& quit : {"Q"s, "q"s}) {
+      const testing::Outcome o = testing::run(c, testing::with(there, {quit}));
+      EXPECT_EQ(o.beeps, 0) << quit;
+      EXPECT_FALSE(o.handedOver) << quit;
+      EXPECT_TRUE(o.screen == menu) << quit;
+    }
+    for (const std::string& other : {"\0P"s, "\0Q"s, "x"s, "A"s, "\r"s}) {
+      const testing::Outcome o = testing::run(c, testing::with(there, {other}));
+      EXPECT_EQ(o.beeps, 1) << static_cast<int>(other.back());
+      EXPECT_TRUE(looksLikePage(o.screen, page)) << static_cast<int>(other.back());
+    }
+  }
 }
 
 std::string nameOf(const ::testing::TestParamInfo<const ViewerContent*>& info) {

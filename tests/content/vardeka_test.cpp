@@ -845,41 +845,6 @@ TEST(Vardeka, ComposedLinesBeginAsThePagesGiveThem) {
   EXPECT_EQ(text(m, 18, 1, 25), blanks(9) + "47 U.S.C. \025 316.");
 }
 
-TEST(Vardeka, DownAndUpWalkTheWholeChainAcrossSectionBorders) {
-  const Screen menu = menuScreen(viewer);
-  const Screen end = endScreen(viewer);
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysToPage(viewer, page);
-    for (const std::string& down : {"D"s, "d"s}) {
-      const testing::Outcome o = run(viewer, with(there, {down}));
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page < pageCount ? showsPage(viewer, o.screen, page + 1) : o.screen == end) << down;
-    }
-    for (const std::string& up : {"U"s, "u"s}) {
-      const testing::Outcome o = run(viewer, with(there, {up}));
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page > 1 ? showsPage(viewer, o.screen, page - 1) : o.screen == menu) << up;
-    }
-  }
-}
-
-TEST(Vardeka, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
-  const Screen menu = menuScreen(viewer);
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysToPage(viewer, page);
-    for (const std::string& quit : {"Q"s, "q"s}) {
-      const testing::Outcome o = run(viewer, with(there, {quit}));
-      EXPECT_FALSE(o.handedOver);
-      EXPECT_TRUE(o.screen == menu);
-    }
-    const testing::Outcome refused = run(viewer, with(there, {"\0P"s}));
-    EXPECT_EQ(refused.beeps, 1);
-    EXPECT_TRUE(showsPage(viewer, refused.screen, page));
-  }
-}
-
 TEST(Vardeka, EndScreenLayout) {
   const Screen s = endScreen(viewer);
   EXPECT_TRUE(rowBlank(s, 1));

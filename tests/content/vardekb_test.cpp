@@ -517,17 +517,6 @@ TEST(Vardekb, DAndUCrossEverySectionBorder) {
   }
 }
 
-TEST(Vardekb, UOnPageOneAndQOnAnyPageShowTheMenu) {
-  const Screen menu = menuScreen(viewer);
-  for (const std::string& up : {"U"s, "u"s}) EXPECT_TRUE(run(viewer, {"A", up}).screen == menu) << up;
-  for (int page : {1, 5, 11, 14, 18})
-    for (const std::string& quit : {"Q"s, "q"s}) {
-      const Outcome o = run(viewer, with(keysToPage(viewer, page), {quit}));
-      EXPECT_FALSE(o.handedOver);
-      EXPECT_TRUE(o.screen == menu) << page << quit;
-    }
-}
-
 TEST(Vardekb, APageRefusesOtherKeysAndShowsItselfAgain) {
   for (const std::string& key : {"X"s, "r"s, "\0P"s, " "s}) {
     SCOPED_TRACE(key);

@@ -419,39 +419,6 @@ TEST(Vardekc, OpeningPagesSetRedThenWhiteAndContinuingPagesSetNoColour) {
   }
 }
 
-TEST(Vardekc, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
-  const Screen menu = menuScreen(viewer);
-  const Screen end = endScreen(viewer);
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysToPage(viewer, page);
-    for (const std::string& down : {"D"s, "d"s}) {
-      const Screen s = run(viewer, with(there, {down})).screen;
-      EXPECT_TRUE(page < pageCount ? showsPage(viewer, s, page + 1) : s == end) << down;
-    }
-    for (const std::string& up : {"U"s, "u"s}) {
-      const Screen s = run(viewer, with(there, {up})).screen;
-      EXPECT_TRUE(page > 1 ? showsPage(viewer, s, page - 1) : s == menu) << up;
-    }
-  }
-}
-
-TEST(Vardekc, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
-  const Screen menu = menuScreen(viewer);
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysToPage(viewer, page);
-    for (const std::string& quit : {"Q"s, "q"s}) {
-      const Outcome o = run(viewer, with(there, {quit}));
-      EXPECT_FALSE(o.handedOver);
-      EXPECT_TRUE(o.screen == menu);
-    }
-    const Outcome refused = run(viewer, with(there, {"\0P"s}));
-    EXPECT_EQ(refused.beeps, 1);
-    EXPECT_TRUE(showsPage(viewer, refused.screen, page));
-  }
-}
-
 TEST(Vardekc, EndScreenLayout) {
   const Screen s = endScreen(viewer);
   EXPECT_TRUE(rowBlank(s, 1));

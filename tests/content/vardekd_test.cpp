@@ -875,44 +875,6 @@ TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
   }
 }
 
-TEST(Vardekd, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
-  const Screen menu = visible(menuScreen(viewer));
-  const Screen end = visible(endScreen(viewer));
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysToPage(viewer, page);
-    for (const std::string& down : {"D"s, "d"s}) {
-      const Outcome o = run(viewer, with(there, {down}));
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page < pageCount ? showsPage(viewer, o.screen, page + 1) : visible(o.screen) == end) << down;
-    }
-    for (const std::string& up : {"U"s, "u"s}) {
-      const Outcome o = run(viewer, with(there, {up}));
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(page > 1 ? showsPage(viewer, o.screen, page - 1) : visible(o.screen) == menu) << up;
-    }
-  }
-}
-
-TEST(Vardekd, QOnAnyPageShowsTheMenuAndOtherKeysBeep) {
-  const Screen menu = visible(menuScreen(viewer));
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const std::vector<std::string> there = keysToPage(viewer, page);
-    for (const std::string& quit : {"Q"s, "q"s}) {
-      const Outcome o = run(viewer, with(there, {quit}));
-      EXPECT_FALSE(o.handedOver);
-      EXPECT_TRUE(visible(o.screen) == menu);
-    }
-    for (const std::string& other : {"\0P"s, "x"s, "A"s}) {
-      const Outcome o = run(viewer, with(there, {other}));
-      EXPECT_EQ(o.beeps, 1);
-      EXPECT_TRUE(showsPage(viewer, o.screen, page));
-      EXPECT_TRUE(visible(o.screen) == visible(pageScreen(viewer, page)));
-    }
-  }
-}
-
 TEST(Vardekd, EndScreenLayout) {
   const Screen s = endScreen(viewer);
   EXPECT_TRUE(rowBlank(s, 1));

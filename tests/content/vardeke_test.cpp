@@ -486,16 +486,6 @@ TEST(VardekeKeys, LettersOutsideTheMenuBeepAndRedrawIt) {
   }
 }
 
-TEST(VardekeKeys, DownAndUpWalkTheWholeChainAcrossSectionEnds) {
-  for (int page = 1; page < pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    for (const std::string& down : {"D"s, "d"s})
-      EXPECT_TRUE(looksSame(run(viewer, with(keysToPage(viewer, page), {down})).screen, pageScreen(viewer, page + 1)));
-    for (const std::string& up : {"U"s, "u"s})
-      EXPECT_TRUE(looksSame(run(viewer, with(keysToPage(viewer, page + 1), {up})).screen, pageScreen(viewer, page)));
-  }
-}
-
 TEST(VardekeKeys, LeavingTheChain) {
   EXPECT_TRUE(isMenu(run(viewer, {"E", "U"}).screen));
   EXPECT_TRUE(isMenu(run(viewer, {"e", "u"}).screen));

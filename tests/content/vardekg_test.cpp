@@ -734,22 +734,6 @@ TEST(Vardekg, MenuLettersOpenTheFirstPageOfTheirSection) {
   }
 }
 
-TEST(Vardekg, DAndUStepThroughTheWholeChain) {
-  for (int number = 1; number <= pageCount; ++number) {
-    SCOPED_TRACE("page " + std::to_string(number));
-    for (const char* down : {"D", "d"}) {
-      const Outcome o = run(viewer, with(keysToPage(viewer, number), {down}));
-      EXPECT_EQ(where(o.screen), number == pageCount ? "end" : "page " + std::to_string(number + 1));
-      EXPECT_EQ(o.beeps, 0);
-    }
-    for (const char* up : {"U", "u"}) {
-      const Outcome o = run(viewer, with(keysToPage(viewer, number), {up}));
-      EXPECT_EQ(where(o.screen), number == 1 ? "menu" : "page " + std::to_string(number - 1));
-      EXPECT_EQ(o.beeps, 0);
-    }
-  }
-}
-
 TEST(Vardekg, OtherKeysLeadWhereTheyShould) {
   struct Case {
     std::vector<std::string> keys;
