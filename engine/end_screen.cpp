@@ -2,25 +2,20 @@
 
 #include "engine/colours.hpp"
 #include "engine/key_match.hpp"
+#include "engine/print_at.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
 
 namespace {
 
-void print(Console& console, int row, int column, int foreground, std::string_view text) {
-  console.setColour(foreground, colour::background);
-  console.moveTo(row, column);
-  console.printLine(text);
-}
-
 void drawEndScreen(Console& console, const EndScreenLayout& layout) {
   console.clearScreen();
-  print(console, layout.endTitleRow, layout.endTitleColumn, colour::red, layout.endTitle);
-  print(console, layout.optionsRow, 15, colour::red, "R");
-  print(console, layout.optionsRow, 17, colour::white, "Rerun this segment");
-  print(console, layout.optionsRow, 37, colour::red, "Q");
-  print(console, layout.optionsRow, 39, colour::white, "Return to Merivane");
+  printAt(console, layout.endTitleRow, layout.endTitleColumn, colour::red, layout.endTitle);
+  printAt(console, layout.optionsRow, 15, colour::red, "R");
+  printAt(console, layout.optionsRow, 17, colour::white, "Rerun this segment");
+  printAt(console, layout.optionsRow, 37, colour::red, "Q");
+  printAt(console, layout.optionsRow, 39, colour::white, "Return to Merivane");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/colours.hpp"
 #include "engine/draw_steps.hpp"
 #include "engine/key_match.hpp"
+#include "engine/print_at.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
@@ -39,12 +40,6 @@ constexpr FrameLine frameLine(char corner) {
 constexpr FrameLine top = frameLine(topLeft);
 constexpr FrameLine bottom = frameLine(bottomLeft);
 
-void print(Console& console, int row, int column, int foreground, std::string_view text) {
-  console.moveTo(row, column);
-  console.setColour(foreground, colour::background);
-  console.printLine(text);
-}
-
 void drawFrame(Console& console) {
   console.setColour(colour::green, colour::background);
   console.moveTo(frameTop, 1);
@@ -64,19 +59,19 @@ void drawFrame(Console& console) {
 }
 
 void drawTitleRow(Console& console, const TitleRow& title) {
-  print(console, frameTop, title.boxColumn, colour::green, title.boxText);
-  print(console, frameTop, title.subpartWordColumn, colour::red, title.subpartWord);
-  print(console, frameTop, title.letterColumn - 1, colour::green, "[");
-  print(console, frameTop, title.letterColumn, colour::blinkingWhite, {&title.subpartLetter, 1});
-  print(console, frameTop, title.letterColumn + 1, colour::green, "]");
-  print(console, frameTop, title.titleColumn, colour::red, title.subpartTitle);
+  printAt(console, frameTop, title.boxColumn, colour::green, title.boxText);
+  printAt(console, frameTop, title.subpartWordColumn, colour::red, title.subpartWord);
+  printAt(console, frameTop, title.letterColumn - 1, colour::green, "[");
+  printAt(console, frameTop, title.letterColumn, colour::blinkingWhite, {&title.subpartLetter, 1});
+  printAt(console, frameTop, title.letterColumn + 1, colour::green, "]");
+  printAt(console, frameTop, title.titleColumn, colour::red, title.subpartTitle);
 }
 
 void drawMenuLine(Console& console, int row, const char& letter, int letterColour, std::string_view label) {
-  print(console, row, bracketColumn, colour::red, "[");
-  print(console, row, letterColumn, letterColour, {&letter, 1});
-  print(console, row, closingColumn, colour::red, "]");
-  print(console, row, labelColumn, colour::white, label);
+  printAt(console, row, bracketColumn, colour::red, "[");
+  printAt(console, row, letterColumn, letterColour, {&letter, 1});
+  printAt(console, row, closingColumn, colour::red, "]");
+  printAt(console, row, labelColumn, colour::white, label);
 }
 
 constexpr char returnLetter = 'Q';
@@ -90,7 +85,7 @@ void drawMenuScreen(Console& console, const ViewerContent& content) {
   for (const MenuEntry& entry : content.menuEntries) {
     drawMenuLine(console, entry.entryRow, entry.keyLetter, colour::white, entry.entryLabel);
     if (!entry.secondLine.empty())
-      print(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
+      printAt(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
   }
   drawMenuLine(console, content.returnRow, returnLetter, colour::blinkingWhite, content.returnLabel);
   drawSteps(console, content.menuPrompt);

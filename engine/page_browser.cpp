@@ -3,6 +3,7 @@
 #include "engine/colours.hpp"
 #include "engine/draw_steps.hpp"
 #include "engine/key_match.hpp"
+#include "engine/print_at.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
@@ -21,11 +22,6 @@ struct FooterLayout {
 
 constexpr FooterLayout continuedFooter{36, 37, 46, "CONTINUED"};
 constexpr FooterLayout endFooter{39, 40, 43, "END"};
-
-void printAt(Console& console, int row, int column, std::string_view text) {
-  console.moveTo(row, column);
-  console.printLine(text);
-}
 
 void drawFooter(Console& console, PageFooter footer) {
   const FooterLayout& layout = footer == PageFooter::Continued ? continuedFooter : endFooter;
