@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace vardek::content {
 

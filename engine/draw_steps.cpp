@@ -1,6 +1,6 @@
 #include "engine/draw_steps.hpp"
 
-#include "engine/layout.hpp"
+#include "content/layout.hpp"
 
 namespace vardek {
 

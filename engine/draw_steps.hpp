@@ -3,7 +3,7 @@
 #include <span>
 
 #include "console/console.hpp"
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace vardek {
 

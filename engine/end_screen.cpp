@@ -1,6 +1,6 @@
 #include "engine/end_screen.hpp"
 
-#include "engine/colours.hpp"
+#include "content/colours.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
 #include "engine/wait_for_key.hpp"

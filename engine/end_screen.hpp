@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 #include "engine/destination.hpp"
 
 namespace vardek {

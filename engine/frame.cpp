@@ -1,7 +1,7 @@
 #include "engine/frame.hpp"
 
-#include "engine/colours.hpp"
-#include "engine/layout.hpp"
+#include "content/colours.hpp"
+#include "content/layout.hpp"
 #include "engine/print_at.hpp"
 
 namespace vardek {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 #include "engine/viewer_end.hpp"
 
 namespace vardek {

@@ -2,8 +2,8 @@
 
 #include "console/console.hpp"
 #include "console/script_backend.hpp"
+#include "content/layout.hpp"
 #include "engine/draw_steps.hpp"
-#include "engine/layout.hpp"
 
 namespace vardek {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "engine/colours.hpp"
-#include "engine/layout.hpp"
+#include "content/colours.hpp"
+#include "content/layout.hpp"
 
 namespace vardek {
 

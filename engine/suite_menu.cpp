@@ -1,10 +1,10 @@
 #include "engine/suite_menu.hpp"
 
-#include "engine/colours.hpp"
+#include "content/colours.hpp"
+#include "content/layout.hpp"
 #include "engine/draw_steps.hpp"
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
-#include "engine/layout.hpp"
 #include "engine/print_at.hpp"
 #include "engine/trimmed.hpp"
 #include "engine/wait_for_key.hpp"

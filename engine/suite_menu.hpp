@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace vardek {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace vardek {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "engine/layout.hpp"
+#include "content/layout.hpp"
 #include "terminal/glyphs.hpp"
 #include "terminal/palette.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/contents.hpp"
-#include "engine/layout.hpp"
+#include "content/layout.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace vardek::testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/page_walk.hpp"
 
-#include "engine/layout.hpp"
+#include "content/layout.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek::testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/screen.hpp"
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace vardek::testing {
 

@@ -2,7 +2,7 @@
 // real engine.
 #include <gtest/gtest.h>
 
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek::content {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "tools/pagefit/check.hpp"
-#include "tools/pagefit/fit.hpp"
-#include "tools/pagefit/parse.hpp"
+#include "content/pagefit/check.hpp"
+#include "content/pagefit/fit.hpp"
+#include "content/pagefit/parse.hpp"
 
 namespace pagefit {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/pagefit/fit.hpp"
+#include "content/pagefit/fit.hpp"
 
 #include <cctype>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace pagefit {
 

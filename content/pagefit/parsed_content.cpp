@@ -1,4 +1,4 @@
-#include "tools/pagefit/parsed_content.hpp"
+#include "content/pagefit/parsed_content.hpp"
 
 namespace pagefit {
 

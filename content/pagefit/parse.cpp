@@ -1,4 +1,4 @@
-#include "tools/pagefit/parse.hpp"
+#include "content/pagefit/parse.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "content/pagefit/fit.hpp"
 #include "engine/step_trace.hpp"
-#include "tools/pagefit/fit.hpp"
 
 namespace pagefit {
 

@@ -1,9 +1,9 @@
-#include "tools/pagefit/check.hpp"
+#include "content/pagefit/check.hpp"
 
 #include <cctype>
 #include <string>
 
-#include "engine/layout.hpp"
+#include "content/layout.hpp"
 #include "engine/step_trace.hpp"
 
 namespace pagefit {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/pagefit/parsed_content.hpp"
+#include "content/pagefit/parsed_content.hpp"
 
 namespace pagefit {
 

@@ -6,9 +6,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "tools/pagefit/check.hpp"
-#include "tools/pagefit/emit.hpp"
-#include "tools/pagefit/parse.hpp"
+#include "content/pagefit/check.hpp"
+#include "content/pagefit/emit.hpp"
+#include "content/pagefit/parse.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/pagefit/emit.hpp"
+#include "content/pagefit/emit.hpp"
 
 #include <cstdio>
 #include <vector>

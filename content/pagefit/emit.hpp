@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content_model.hpp"
+#include "content/content_model.hpp"
 
 namespace pagefit {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tools/pagefit/parsed_content.hpp"
+#include "content/pagefit/parsed_content.hpp"
 
 namespace pagefit {
 
