@@ -16,6 +16,7 @@ class CursesTerminal final : public Terminal {
       session_.close();
       problem = "the screen cannot be set up";
     }
+    if (problem.empty()) session_.sendUpdatesWhole();
     return problem;
   }
 

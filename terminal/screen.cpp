@@ -98,10 +98,7 @@ bool TerminalScreen::open() {
 
   // The cells beyond the 80 by 25 screen show its background, not the
   // terminal's own.
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  attributesFor(Cell{' ', 7, layout::background}, attributes, pair);
-  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(pair)) | ' ');
+  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(lookOf(Cell{' ', 7, layout::background}).pair)) | ' ');
   werase(stdscr);
   wnoutrefresh(stdscr);
   return true;
@@ -113,32 +110,21 @@ short TerminalScreen::pairFor(short foreground, short background) {
   return pair;
 }
 
-void TerminalScreen::attributesFor(const Cell& cell, attr_t& attributes, short& pair) {
+// Worked out once for each pair of colours, as a page turn puts a thousand
+// cells or so in a handful of colours.
+const TerminalScreen::Look& TerminalScreen::lookOf(const Cell& cell) {
+  Look& look = looks_[static_cast<std::size_t>((cell.foreground & 31) * 16 + (cell.background & 15))];
+  if (look.known) return look;
   CellColours colours = cellColours(cell.foreground, cell.background);
-  attributes = colours.blinks ? A_BLINK : A_NORMAL;
-  pair = 0;
+  look.attributes = colours.blinks ? A_BLINK : A_NORMAL;
   if (colours_) {
-    pair = pairFor(colourNumber(colours.foreground, colours.bright, colourCount_),
-                   colourNumber(colours.background, false, colourCount_));
+    look.pair = pairFor(colourNumber(colours.foreground, colours.bright, colourCount_),
+                        colourNumber(colours.background, false, colourCount_));
   }
   // Eight-colour terminals show the bright half as bold.
-  if (colours.bright && (!colours_ || colourCount_ < 16)) attributes |= A_BOLD;
-}
-
-void TerminalScreen::put(int row, int column, const Cell& cell) {
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  attributesFor(cell, attributes, pair);
-
-  const Drawn& drawn = glyphs_[cell.character];
-  if (drawn.narrow != 0) {
-    mvwaddch(pad_, row - 1, column - 1, drawn.narrow | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
-    return;
-  }
-  wchar_t text[2] = {drawn.wide, L'\0'};
-  cchar_t wide{};
-  setcchar(&wide, text, attributes, pair, nullptr);
-  mvwadd_wch(pad_, row - 1, column - 1, &wide);
+  if (colours.bright && (!colours_ || colourCount_ < 16)) look.attributes |= A_BOLD;
+  look.known = true;
+  return look;
 }
 
 void TerminalScreen::update() {
@@ -176,14 +162,38 @@ void TerminalScreen::showSizeNotice() {
 }
 
 void TerminalScreen::draw(const Screen& screen) {
+  // The cells that changed go into the pad a run at a time: a run of wide
+  // characters in one call, a narrow one (a line-drawing or ASCII stand-in)
+  // on its own.
+  std::array<cchar_t, screenColumns> run{};
   for (int row = 1; row <= screenRows; ++row) {
     std::array<Cell, screenColumns> line = rowAsShown(screen, row);
+    int start = 0;
+    int length = 0;
+    auto endRun = [&] {
+      if (length > 0) mvwadd_wchnstr(pad_, row - 1, start - 1, run.data(), length);
+      length = 0;
+    };
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& cell = line[static_cast<std::size_t>(column - 1)];
-      if (drawn_ && cell == shown_.at(row, column)) continue;
-      put(row, column, cell);
+      if (drawn_ && cell == shown_.at(row, column)) {
+        endRun();
+        continue;
+      }
       shown_.at(row, column) = cell;
+      const Look& look = lookOf(cell);
+      const Drawn& drawn = glyphs_[cell.character];
+      if (drawn.narrow != 0) {
+        endRun();
+        mvwaddch(pad_, row - 1, column - 1,
+                 drawn.narrow | look.attributes | static_cast<chtype>(COLOR_PAIR(look.pair)));
+        continue;
+      }
+      if (length == 0) start = column;
+      const wchar_t text[2] = {drawn.wide, L'\0'};
+      setcchar(&run[static_cast<std::size_t>(length++)], text, look.attributes, look.pair, nullptr);
     }
+    endRun();
   }
   drawn_ = true;
 }
@@ -215,9 +225,8 @@ void TerminalScreen::printOnMainScreen() {
   for (int row = 1; row <= last; ++row) {
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& cell = shown_.at(row, column);
-      attr_t attributes = A_NORMAL;
-      short pair = 0;
-      attributesFor(cell, attributes, pair);
+      attr_t attributes = lookOf(cell).attributes;
+      short pair = lookOf(cell).pair;
       const Drawn& drawn = glyphs_[cell.character];
       if (drawn.narrow != 0) attributes |= drawn.narrow & A_ATTRIBUTES;
       vid_puts(attributes, pair, nullptr, toStdout);

@@ -48,10 +48,15 @@ class TerminalScreen {
   [[nodiscard]] WINDOW* input() const { return pad_; }
 
  private:
-  void put(int row, int column, const Cell& cell);
+  // How a cell's colours go out: its attributes and colour pair.
+  struct Look {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    bool known = false;
+  };
+
   short pairFor(short foreground, short background);
-  // How a cell goes out: its attributes and colour pair.
-  void attributesFor(const Cell& cell, attr_t& attributes, short& pair);
+  const Look& lookOf(const Cell& cell);
   void showSizeNotice();
 
   struct Drawn {
@@ -63,6 +68,7 @@ class TerminalScreen {
   WINDOW* notice_ = nullptr;  // on the last row of a terminal too small for the screen
   std::array<Drawn, 256> glyphs_{};
   std::array<short, 16 * 16> pairs_{};  // 0: not made yet
+  std::array<Look, 32 * 16> looks_{};   // by foreground and background
   short nextPair_ = 1;
   bool colours_ = false;
   int colourCount_ = 0;
