@@ -41,7 +41,7 @@ constexpr LaterTerm laterTerms[] = {
     {"license grantee", false, "the licensee of the later space station rules"},
     {"International Bureau", false, "the bureau of 1994 (in 1991 the Private Radio Bureau)"},
     {"violative communications", false, "the repeater rule of June 1994"},
-    {"219-220 MHz", false, "the 1.25 m segment of 1995"},
+    {"219-220 MHz", false, "the 1.25 m segment of the later 1990s"},
     {"PacTOR", false, "the digital techniques of 1995"},
     {"CLOVER", true, "the digital techniques of 1995"},
     {"District Director", false, "the field office head of the later rules (in 1991 the EIC)"},
