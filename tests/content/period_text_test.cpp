@@ -38,6 +38,19 @@ constexpr LaterTerm laterTerms[] = {
     {"ULS", true, "the licensing system of 1999"},
     {"FCC Registration Number", false, "the registration number of 2001"},
     {"FRN", true, "the registration number of 2001"},
+    {"license grantee", false, "the licensee of the later space station rules"},
+    {"International Bureau", false, "the bureau of 1994 (in 1991 the Private Radio Bureau)"},
+    {"violative communications", false, "the repeater rule of June 1994"},
+    {"219-220 MHz", false, "the 1.25 m segment of the later 1990s"},
+    {"PacTOR", false, "the digital techniques of 1995"},
+    {"CLOVER", true, "the digital techniques of 1995"},
+    {"District Director", false, "the field office head of the later rules (in 1991 the EIC)"},
+    {"Regional Director", false, "the field office head of the later rules (in 1991 the EIC)"},
+    {"automatic transmitter control", false, "the SS power rule of 1999"},
+    {"grant of certification", false, "certification, which replaced type acceptance in the late 1990s"},
+    {"certificated", false, "certification, which replaced type acceptance in the late 1990s"},
+    {"ITU-T", true, "the renamed CCITT, in the RTTY code rule of 2006"},
+    {"ITU-R", true, "the renamed CCIR, in the RTTY code rule of 2006"},
 };
 
 // A text made of pieces, each blank run shown as one blank, and where each
