@@ -51,6 +51,12 @@ constexpr LaterTerm laterTerms[] = {
     {"certificated", false, "certification, which replaced type acceptance in the late 1990s"},
     {"ITU-T", true, "the renamed CCITT, in the RTTY code rule of 2006"},
     {"ITU-R", true, "the renamed CCIR, in the RTTY code rule of 2006"},
+    {"FCC-granted", false, "the license grant wording of 1994 and later"},
+    {"Class operator license: Element", false, "the class-by-class credit items of 97.505 as rewritten in 1994"},
+    {"granted before February 14, 1991", false, "the Technician credit of 97.505 as rewritten in 1994"},
+    {"Except as specified elsewhere", false, "the opening 97.305(a) took after 2004"},
+    {"non-Federal", false, "the name the non-Government services took in the 2000s"},
+    {"Federal radiolocation", false, "the name the Government radiolocation service took in the 2000s"},
 };
 
 // A text made of pieces, each blank run shown as one blank, and where each
