@@ -38,6 +38,17 @@ constexpr LaterTerm laterTerms[] = {
     {"ULS", true, "the licensing system of 1999"},
     {"FCC Registration Number", false, "the registration number of 2001"},
     {"FRN", true, "the registration number of 2001"},
+    {"message forwarding system", false, "the message forwarding rules of 1993"},
+    {"District Director", false, "97.109(d) of 1995 and later, in place of the EIC"},
+    {"Regional Director", false, "97.109(d) of 1995 and later, in place of the EIC"},
+    {"registered, painted", false, "97.15(d) after the antenna registration rules of 1996"},
+    {"special event call sign", false, "97.119(d) of 1997"},
+    {"country granting the license", false, "97.119 after the licensing rules of 1998"},
+    {"ITU-T", true, "the Morse code definition of 1998 and later (in 1989: CCITT)"},
+    {"notified the ITU", false, "97.111(a)(1) of 2006"},
+    {"manned spacecraft", false, "97.113 of 2006 (in 1989: space shuttle)"},
+    {"incidental to the purposes of the amateur service", false, "97.117 of 2006"},
+    {"renewed after hearing", false, "97.115(b)(2) of 2006"},
 };
 
 // A text made of pieces, each blank run shown as one blank, and where each
