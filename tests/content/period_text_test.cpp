@@ -57,6 +57,14 @@ constexpr LaterTerm laterTerms[] = {
     {"Except as specified elsewhere", false, "the opening 97.305(a) took after 2004"},
     {"non-Federal", false, "the name the non-Government services took in the 2000s"},
     {"Federal radiolocation", false, "the name the Government radiolocation service took in the 2000s"},
+    {"message forwarding system", false, "the message forwarding rules of 1993"},
+    {"registered, painted", false, "97.15(d) after the antenna registration rules of 1996"},
+    {"special event call sign", false, "97.119(d) of 1997"},
+    {"country granting the license", false, "97.119 after the licensing rules of 1998"},
+    {"notified the ITU", false, "97.111(a)(1) of 2006"},
+    {"manned spacecraft", false, "97.113 of 2006 (in 1989: space shuttle)"},
+    {"incidental to the purposes of the amateur service", false, "97.117 of 2006"},
+    {"renewed after hearing", false, "97.115(b)(2) of 2006"},
 };
 
 // A text made of pieces, each blank run shown as one blank, and where each
