@@ -34,6 +34,8 @@ class Console {
   void tabToColumn(int column);
   void printNumber(float value);
   Key pollKey();
+  // For a refused key only: the terminal repaints all of itself after it
+  // (Backend::beep).
   void beep();
 
   // Lets the backend block until input may be pending, so that a wait for a

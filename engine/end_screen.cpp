@@ -3,6 +3,7 @@
 #include "content/colours.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
@@ -28,8 +29,7 @@ Destination showEndScreen(Console& console, const ViewerContent& content) {
     if (isLetterKey(key, 'R')) return Destination::programStart();
     if (isLetterKey(key, 'Q')) return Destination::handOver();
     if (content.acceptsNForHandOver && isLetterKey(key, 'N')) return Destination::handOver();
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
   }
 }
 

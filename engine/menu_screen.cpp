@@ -6,6 +6,7 @@
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
@@ -55,8 +56,7 @@ Destination showMenuScreen(Console& console, const ViewerContent& content) {
     for (const MenuEntry& entry : content.menuEntries)
       if (isLetterKey(key, entry.keyLetter)) return Destination::toPage(entry.firstPage);
     if (isLetterKey(key, returnLetter)) return Destination::handOver();
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/draw_steps.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
@@ -56,8 +57,7 @@ Destination showPage(Console& console, const ViewerContent& content, int page) {
     if (isLetterKey(key, 'U')) return page == 1 ? Destination::menu() : Destination::toPage(page - 1);
     if (isLetterKey(key, 'D')) return page == last ? Destination::end() : Destination::toPage(page + 1);
     if (isLetterKey(key, 'Q')) return Destination::menu();
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
   }
 }
 

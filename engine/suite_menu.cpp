@@ -6,6 +6,7 @@
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/trimmed.hpp"
 #include "engine/wait_for_key.hpp"
 
@@ -76,8 +77,7 @@ SuiteChoice showSuiteMenu(Console& console, std::span<const ViewerContent* const
     for (const ViewerContent* viewer : viewers)
       if (isLetterKey(key, letterOf(*viewer))) return {SuiteChoice::Kind::Viewer, viewer};
     if (isLetterKey(key, leaveLetter)) return {SuiteChoice::Kind::Leave, nullptr};
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
     notice = {};
   }
 }
