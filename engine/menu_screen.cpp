@@ -13,6 +13,8 @@ namespace vardek {
 
 namespace {
 
+using layout::returnLetter;
+
 constexpr int frameTop = 1;
 constexpr int labelColumn = 25;
 constexpr int secondLineColumn = 32;
@@ -26,8 +28,6 @@ void drawTitleRow(Console& console, const TitleRow& title) {
   printAt(console, frameTop, title.letterColumn + 1, colour::green, "]");
   printAt(console, frameTop, title.titleColumn, colour::red, title.subpartTitle);
 }
-
-constexpr char returnLetter = 'Q';
 
 void drawMenuScreen(Console& console, const ViewerContent& content) {
   console.selectScreen(0, 0, 0);

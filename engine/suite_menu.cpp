@@ -24,7 +24,6 @@ constexpr int nameColumn = 66;
 constexpr int leaveRow = 19;
 constexpr int labelColumn = 17;
 constexpr int noticeRow = 24;
-constexpr char leaveLetter = 'Q';
 
 constexpr std::string_view titleBox = "{                                        }";
 constexpr std::string_view title = " PART 97: AMATEUR RADIO SERVICE RULES ";
@@ -61,7 +60,7 @@ void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewe
     printAt(console, row, nameColumn, colour::green, viewer->programName);
     row += rowStep;
   }
-  drawMenuLine(console, leaveRow, keyColumn, leaveLetter, colour::blinkingWhite);
+  drawMenuLine(console, leaveRow, keyColumn, layout::returnLetter, colour::blinkingWhite);
   printAt(console, leaveRow, labelColumn, colour::white, "*** Leave Merivane for the shell ***");
   drawSteps(console, prompt);
   if (!notice.empty()) printAt(console, noticeRow, 1, colour::red, notice.substr(0, screenColumns - 1));
@@ -76,7 +75,7 @@ SuiteChoice showSuiteMenu(Console& console, std::span<const ViewerContent* const
     if (key.empty()) return {SuiteChoice::Kind::InputEnded, nullptr};
     for (const ViewerContent* viewer : viewers)
       if (isLetterKey(key, letterOf(*viewer))) return {SuiteChoice::Kind::Viewer, viewer};
-    if (isLetterKey(key, leaveLetter)) return {SuiteChoice::Kind::Leave, nullptr};
+    if (isLetterKey(key, layout::returnLetter)) return {SuiteChoice::Kind::Leave, nullptr};
     refuseKey(console);
     notice = {};
   }
