@@ -23,9 +23,7 @@ constexpr int bracketColumn = 20;
 void drawTitleRow(Console& console, const TitleRow& title) {
   printAt(console, frameTop, title.boxColumn, colour::green, title.boxText);
   printAt(console, frameTop, title.subpartWordColumn, colour::red, title.subpartWord);
-  printAt(console, frameTop, title.letterColumn - 1, colour::green, "[");
-  printAt(console, frameTop, title.letterColumn, colour::blinkingWhite, {&title.subpartLetter, 1});
-  printAt(console, frameTop, title.letterColumn + 1, colour::green, "]");
+  drawKeyBox(console, frameTop, title.letterColumn - 1, title.subpartLetter, colour::blinkingWhite, colour::green);
   printAt(console, frameTop, title.titleColumn, colour::red, title.subpartTitle);
 }
 
@@ -36,12 +34,12 @@ void drawMenuScreen(Console& console, const ViewerContent& content) {
   drawFrame(console);
   drawTitleRow(console, content.titleRow);
   for (const MenuEntry& entry : content.menuEntries) {
-    drawMenuLine(console, entry.entryRow, bracketColumn, entry.keyLetter, colour::white);
+    drawKeyBox(console, entry.entryRow, bracketColumn, entry.keyLetter, colour::white);
     printAt(console, entry.entryRow, labelColumn, colour::white, entry.entryLabel);
     if (!entry.secondLine.empty())
       printAt(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
   }
-  drawMenuLine(console, content.returnRow, bracketColumn, returnLetter, colour::blinkingWhite);
+  drawKeyBox(console, content.returnRow, bracketColumn, returnLetter, colour::blinkingWhite);
   printAt(console, content.returnRow, labelColumn, colour::white, content.returnLabel);
   drawSteps(console, content.menuPrompt);
 }
