@@ -29,13 +29,13 @@ constexpr EndKey endKeys[] = {
     {'N', 0, {}, Destination::handOver(), &ViewerContent::acceptsNForHandOver},
 };
 
-void drawEndScreen(Console& console, const EndScreenLayout& layout) {
+void drawEndScreen(Console& console, const EndScreenLayout& end) {
   console.clearScreen();
-  printAt(console, layout.endTitleRow, layout.endTitleColumn, colour::red, layout.endTitle);
+  printAt(console, end.endTitleRow, end.endTitleColumn, colour::red, end.endTitle);
   for (const EndKey& key : endKeys) {
     if (key.label.empty()) continue;
-    printAt(console, layout.optionsRow, key.column, colour::red, {&key.letter, 1});
-    printAt(console, layout.optionsRow, key.column + 2, colour::white, key.label);
+    printAt(console, end.optionsRow, key.column, colour::red, {&key.letter, 1});
+    printAt(console, end.optionsRow, key.column + 2, colour::white, key.label);
   }
 }
 

@@ -23,15 +23,21 @@ struct PageKey {
   int column;
   Turn turn;
 };
-constexpr PageKey pageKeys[] = {{'D', 26, Turn::Down}, {'U', 41, Turn::Up}, {layout::returnLetter, 54, Turn::Menu}};
+constexpr PageKey down{'D', 26, Turn::Down};
+constexpr PageKey up{'U', 41, Turn::Up};
+constexpr PageKey back{layout::returnLetter, 54, Turn::Menu};
+constexpr PageKey pageKeys[] = {down, up, back};
 
 constexpr Piece keyPiece(const PageKey& key, int colour) { return {key.column, colour, {&key.letter, 1}}; }
 
-// The browse prompt on row 23, in the order it is drawn: its first words in
-// the white the footer leaves, the keys in red, the rest in white.
+// The browse prompt on row 23, in the order it is drawn.
 constexpr Piece browsePrompt[] = {
-    {28, inForce, "to page down"},  {42, inForce, " to page up"},       keyPiece(pageKeys[0], colour::red),
-    keyPiece(pageKeys[1], inForce), keyPiece(pageKeys[2], colour::red), {55, colour::white, " return to menu"},
+    {28, inForce, "to page down"},  // in the white the footer leaves
+    {42, inForce, " to page up"},
+    keyPiece(down, colour::red),
+    keyPiece(up, inForce),
+    keyPiece(back, colour::red),
+    {55, colour::white, " return to menu"},
     {16, inForce, "To browse"},
 };
 
