@@ -34,8 +34,8 @@ class Console {
   void tabToColumn(int column);
   void printNumber(float value);
   Key pollKey();
-  // For a refused key only: the terminal repaints all of itself after it
-  // (Backend::beep).
+  // The bell for a key or a choice that came to nothing; the terminal then
+  // repaints all of itself (Backend::beep).
   void beep();
 
   // Lets the backend block until input may be pending, so that a wait for a

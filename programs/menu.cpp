@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
       terminal->resume();
       notice = notStarted(viewer, failed);
     }
+    // The bell, and the menu with its notice drawn afresh on the whole
+    // terminal (Backend::beep).
     console.beep();
   }
 }
