@@ -41,7 +41,7 @@ constexpr DisplayStep prompt[] = {
 
 void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice) {
   console.selectScreen(0, 0, 0);
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
   console.clearScreen();
   drawFrame(console);
   printAt(console, titleRow, titleBoxColumn, colour::green, titleBox);

@@ -1,11 +1,8 @@
 #include "programs/command_line.hpp"
 
-#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <cuchar>
-#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -82,17 +79,7 @@ void help(const char* name, const ViewerContent* viewer, std::span<const ViewerC
 // cannot show comes as its plain ASCII stand-in.
 void putRow(const std::string& row) {
   std::string out;
-  for (const char byte : row) {
-    const auto code = static_cast<unsigned char>(byte);
-    const terminal::Glyph glyph = terminal::glyphFor(code);
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t length = std::c32rtomb(bytes, glyph.unicode, &state);
-    if (length == static_cast<std::size_t>(-1))
-      out += glyph.ascii;
-    else
-      out.append(bytes, length);
-  }
+  for (const char byte : row) terminal::appendGlyphText(static_cast<unsigned char>(byte), out);
   out += '\n';
   std::fwrite(out.data(), 1, out.size(), stdout);
 }

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
-#include "content/layout.hpp"
 #include "terminal/glyphs.hpp"
 #include "terminal/palette.hpp"
 
@@ -24,8 +24,6 @@ bool localeCanShow(char32_t character) {
   return std::wcrtomb(bytes, static_cast<wchar_t>(character), &state) != static_cast<std::size_t>(-1);
 }
 
-bool isBlank(const Cell& cell) { return cell.character == ' ' || cell.character == 0 || cell.character == 255; }
-
 // A row as it goes to the terminal. A blank shows no foreground colour and
 // no blinking, so its colour is free: between two pieces of text in the
 // same colour it takes theirs, so that "Press letter to locate" goes out as
@@ -37,14 +35,14 @@ std::array<Cell, screenColumns> rowAsShown(const Screen& screen, int row) {
   const Cell* text = nullptr;
   for (int column = 1; column <= screenColumns; ++column) {
     textBefore[static_cast<std::size_t>(column - 1)] = text;
-    if (!isBlank(screen.at(row, column))) text = &screen.at(row, column);
+    if (!screen.at(row, column).blank()) text = &screen.at(row, column);
   }
   std::array<Cell, screenColumns> shown{};
   text = nullptr;  // now the nearest text to the right
   for (int column = screenColumns; column >= 1; --column) {
     const Cell& cell = screen.at(row, column);
     Cell& out = shown[static_cast<std::size_t>(column - 1)];
-    if (!isBlank(cell)) {
+    if (!cell.blank()) {
       out = cell;
       text = &cell;
       continue;
@@ -98,7 +96,7 @@ bool TerminalScreen::open() {
 
   // The cells beyond the 80 by 25 screen show its background, not the
   // terminal's own.
-  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(lookOf(Cell{' ', 7, layout::background}).pair)) | ' ');
+  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(lookOf(Cell{' ', 7, screenBackground}).pair)) | ' ');
   werase(stdscr);
   wnoutrefresh(stdscr);
   return true;
@@ -209,7 +207,7 @@ void TerminalScreen::repaint() {
 bool TerminalScreen::blank() const {
   for (int row = 1; row <= screenRows; ++row)
     for (int column = 1; column <= screenColumns; ++column)
-      if (!isBlank(shown_.at(row, column))) return false;
+      if (!shown_.at(row, column).blank()) return false;
   return true;
 }
 
@@ -221,7 +219,7 @@ void TerminalScreen::printOnMainScreen() {
   int last = 0;
   for (int row = 1; row <= screenRows; ++row)
     for (int column = 1; column <= screenColumns; ++column)
-      if (!isBlank(shown_.at(row, column))) last = row;
+      if (!shown_.at(row, column).blank()) last = row;
   for (int row = 1; row <= last; ++row) {
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& cell = shown_.at(row, column);
@@ -233,10 +231,9 @@ void TerminalScreen::printOnMainScreen() {
       if (drawn.narrow != 0) {
         std::putchar(static_cast<int>(drawn.narrow & A_CHARTEXT));
       } else {
-        char bytes[MB_LEN_MAX];
-        std::mbstate_t state{};
-        std::size_t length = std::wcrtomb(bytes, drawn.wide, &state);
-        if (length != static_cast<std::size_t>(-1)) std::fwrite(bytes, 1, length, stdout);
+        std::string text;
+        appendGlyphText(cell.character, text);
+        std::fwrite(text.data(), 1, text.size(), stdout);
       }
     }
     vid_puts(A_NORMAL, 0, nullptr, toStdout);  // pair 0: the terminal's own colours
