@@ -26,6 +26,7 @@ struct Cell {
   [[nodiscard]] constexpr bool blank() const { return character == ' ' || character == 0 || character == 255; }
   friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
+static_assert(sizeof(Cell) == 3, "rows of cells compare and copy as bytes");
 
 // The 80 by 25 grid of cells, rows and columns counted from 1.
 class Screen {

@@ -83,7 +83,11 @@ bool TerminalScreen::open() {
   for (unsigned code = 0; code < glyphs_.size(); ++code) {
     Glyph glyph = glyphFor(static_cast<unsigned char>(code));
     Drawn& drawn = glyphs_[code];
-    if (unicode) {
+    if (glyph.unicode >= U' ' && glyph.unicode <= U'~') {
+      // Plain ASCII, which curses takes without asking the locale how wide
+      // it is: most of a page.
+      drawn.narrow = static_cast<chtype>(glyph.unicode);
+    } else if (unicode) {
       drawn.wide = static_cast<wchar_t>(glyph.unicode);
     } else if (glyph.lineDrawing != 0) {
       drawn.narrow = NCURSES_ACS(glyph.lineDrawing);
@@ -108,11 +112,7 @@ short TerminalScreen::pairFor(short foreground, short background) {
   return pair;
 }
 
-// Worked out once for each pair of colours, as a page turn puts a thousand
-// cells or so in a handful of colours.
-const TerminalScreen::Look& TerminalScreen::lookOf(const Cell& cell) {
-  Look& look = looks_[static_cast<std::size_t>((cell.foreground & 31) * 16 + (cell.background & 15))];
-  if (look.known) return look;
+const TerminalScreen::Look& TerminalScreen::workOutLook(const Cell& cell, Look& look) {
   CellColours colours = cellColours(cell.foreground, cell.background);
   look.attributes = colours.blinks ? A_BLINK : A_NORMAL;
   if (colours_) {
@@ -121,6 +121,7 @@ const TerminalScreen::Look& TerminalScreen::lookOf(const Cell& cell) {
   }
   // Eight-colour terminals show the bright half as bold.
   if (colours.bright && (!colours_ || colourCount_ < 16)) look.attributes |= A_BOLD;
+  look.narrow = look.attributes | static_cast<chtype>(COLOR_PAIR(look.pair));
   look.known = true;
   return look;
 }
@@ -160,16 +161,21 @@ void TerminalScreen::showSizeNotice() {
 }
 
 void TerminalScreen::draw(const Screen& screen) {
-  // The cells that changed go into the pad a run at a time: a run of wide
-  // characters in one call, a narrow one (a line-drawing or ASCII stand-in)
-  // on its own.
-  std::array<cchar_t, screenColumns> run{};
+  // The cells that changed go into the pad a run at a time, each run all
+  // narrow (ASCII or line drawing) or all wide characters.
+  std::array<chtype, screenColumns> narrowRun{};
+  std::array<cchar_t, screenColumns> wideRun{};
   for (int row = 1; row <= screenRows; ++row) {
+    // A row the model did not change goes to the terminal as it did before.
+    if (drawn_ && std::memcmp(&screen.at(row, 1), &given_.at(row, 1), sizeof(Cell) * screenColumns) == 0) continue;
+    std::memcpy(&given_.at(row, 1), &screen.at(row, 1), sizeof(Cell) * screenColumns);
     std::array<Cell, screenColumns> line = rowAsShown(screen, row);
     int start = 0;
     int length = 0;
+    bool narrow = false;
     auto endRun = [&] {
-      if (length > 0) mvwadd_wchnstr(pad_, row - 1, start - 1, run.data(), length);
+      if (length > 0 && narrow) mvwaddchnstr(pad_, row - 1, start - 1, narrowRun.data(), length);
+      if (length > 0 && !narrow) mvwadd_wchnstr(pad_, row - 1, start - 1, wideRun.data(), length);
       length = 0;
     };
     for (int column = 1; column <= screenColumns; ++column) {
@@ -181,15 +187,18 @@ void TerminalScreen::draw(const Screen& screen) {
       shown_.at(row, column) = cell;
       const Look& look = lookOf(cell);
       const Drawn& drawn = glyphs_[cell.character];
-      if (drawn.narrow != 0) {
-        endRun();
-        mvwaddch(pad_, row - 1, column - 1,
-                 drawn.narrow | look.attributes | static_cast<chtype>(COLOR_PAIR(look.pair)));
-        continue;
+      if (length > 0 && narrow != (drawn.narrow != 0)) endRun();
+      if (length == 0) {
+        start = column;
+        narrow = drawn.narrow != 0;
       }
-      if (length == 0) start = column;
-      const wchar_t text[2] = {drawn.wide, L'\0'};
-      setcchar(&run[static_cast<std::size_t>(length++)], text, look.attributes, look.pair, nullptr);
+      const auto at = static_cast<std::size_t>(length++);
+      if (narrow) {
+        narrowRun[at] = drawn.narrow | look.narrow;
+      } else {
+        const wchar_t text[2] = {drawn.wide, L'\0'};
+        setcchar(&wideRun[at], text, look.attributes, look.pair, nullptr);
+      }
     }
     endRun();
   }

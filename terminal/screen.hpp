@@ -52,11 +52,18 @@ class TerminalScreen {
   struct Look {
     attr_t attributes = A_NORMAL;
     short pair = 0;
+    chtype narrow = 0;  // both, for a narrow character
     bool known = false;
   };
 
   short pairFor(short foreground, short background);
-  const Look& lookOf(const Cell& cell);
+  // Worked out once for each pair of colours, as a page turn puts a
+  // thousand cells or so in a handful of colours.
+  const Look& lookOf(const Cell& cell) {
+    Look& look = looks_[static_cast<std::size_t>((cell.foreground & 31) * 16 + (cell.background & 15))];
+    return look.known ? look : workOutLook(cell, look);
+  }
+  const Look& workOutLook(const Cell& cell, Look& look);
   void showSizeNotice();
 
   struct Drawn {
@@ -72,7 +79,8 @@ class TerminalScreen {
   short nextPair_ = 1;
   bool colours_ = false;
   int colourCount_ = 0;
-  Screen shown_;
+  Screen given_;  // the console's screen as last drawn
+  Screen shown_;  // and its rows as they went to the pad
   bool drawn_ = false;
 };
 
