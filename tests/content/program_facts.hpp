@@ -1,6 +1,6 @@
 #pragma once
 
-// What every viewer shows in its own values: one table of these facts per
+// What every viewer shows, in its own values: one table of these facts per
 // program, on which the shared checks of program_suite.cpp run. Each
 // program's test file holds its table and instantiates the suite with it.
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ struct Section {
 // every cell of it in one colour.
 struct TitlePiece {
   int column;
-  std::string_view text;
+  std::string text;
   int colour;
 };
 
@@ -47,6 +47,20 @@ struct EndTitle {
   std::string_view text;
 };
 
+// What a key on the end screen does.
+enum class EndThen { Rerun, HandOver, Beep };
+
+struct EndKey {
+  std::string key;
+  EndThen then;
+};
+
+// Keys a page answers with a beep, drawing itself again.
+struct RefusedOnPage {
+  int page;
+  std::vector<std::string> keys;
+};
+
 struct ProgramFacts {
   const ViewerContent* content;
   std::vector<TitlePiece> titleRow;
@@ -58,10 +72,12 @@ struct ProgramFacts {
   std::string_view returnLabel;
   PromptShape prompt;
   std::vector<std::string> refusedOnMenu;  // keys the menu answers with a beep
+  std::vector<RefusedOnPage> refusedOnPages;
   int pageCount;
   std::vector<int> continuedPages;  // footer [CONTINUED]; every other page [END]
   EndTitle endTitle;
   int optionsRow;
+  std::vector<EndKey> endKeys;
   bool clearsBeforeHandOver;  // the screen is blank when MENU starts
   bool nHandsOver;            // N on the end screen hands over as Q does
 };

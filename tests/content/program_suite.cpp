@@ -47,6 +47,17 @@ void expectStep(const DisplayStep& got, const DisplayStep& want) {
   EXPECT_EQ(got.text, want.text);
 }
 
+TEST_P(Program, HandOverAndEndScreenSettings) {
+  const ProgramFacts& f = *GetParam();
+  EXPECT_EQ(f.content->pages.size(), static_cast<std::size_t>(f.pageCount));
+  EXPECT_EQ(f.content->clearBeforeHandOver, f.clearsBeforeHandOver);
+  EXPECT_EQ(f.content->acceptsNForHandOver, f.nHandsOver);
+  const EndScreenLayout& end = f.content->endScreen;
+  EXPECT_EQ(end.endTitleRow, f.endTitle.row);
+  EXPECT_EQ(end.endTitleColumn + leadingBlanks(end.endTitle), f.endTitle.column + leadingBlanks(f.endTitle.text));
+  EXPECT_EQ(end.optionsRow, f.optionsRow);
+}
+
 TEST_P(Program, TitleRowPiecesInTheirColours) {
   const Screen s = menuScreen(*GetParam()->content);
   for (const TitlePiece& p : GetParam()->titleRow) {
@@ -192,7 +203,8 @@ TEST_P(Program, QOnTheMenuHandsOverToMenu) {
   // Straight from the start, and back on the menu by Q from each page.
   for (int page = 0; page <= f.pageCount; ++page) {
     SCOPED_TRACE(page == 0 ? "from the start"s : "from page " + std::to_string(page));
-    const std::vector<std::string> there = page == 0 ? std::vector<std::string>{} : with(keysToPage(*f.content, page), {"Q"});
+    const std::vector<std::string> there =
+        page == 0 ? std::vector<std::string>{} : with(keysToPage(*f.content, page), {"Q"});
     for (const std::string& quit : {"Q"s, "q"s}) {
       SCOPED_TRACE(quit);
       expectHandOver(f, run(*f.content, with(there, {quit, next})), menu, there.size() + 1);
@@ -200,16 +212,95 @@ TEST_P(Program, QOnTheMenuHandsOverToMenu) {
   }
 }
 
-TEST_P(Program, AfterQOnAPageEachLetterOpensItsSectionAgain) {
+TEST_P(Program, QOnAPageShowsTheMenuFromWhichEachLetterOpensItsSection) {
   const ProgramFacts& f = *GetParam();
-  for (int page = 1; page <= f.pageCount; ++page)
+  const Screen menu = visible(menuScreen(*f.content));
+  for (int page = 1; page <= f.pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const std::vector<std::string> there = keysToPage(*f.content, page);
+    for (const std::string& quit : {"Q"s, "q"s}) {
+      SCOPED_TRACE(quit);
+      const Outcome o = run(*f.content, with(there, {quit}));
+      EXPECT_EQ(o.beeps, 0);
+      EXPECT_FALSE(o.handedOver);
+      EXPECT_TRUE(visible(o.screen) == menu);
+    }
     for (const Section& e : f.sections) {
-      SCOPED_TRACE("page " + std::to_string(page) + ", Q, " + e.letter);
-      const Outcome o = run(*f.content, with(keysToPage(*f.content, page), {"Q", std::string(1, e.letter)}));
+      SCOPED_TRACE("Q, "s + e.letter);
+      const Outcome o = run(*f.content, with(there, {"Q", std::string(1, e.letter)}));
       EXPECT_EQ(o.beeps, 0);
       EXPECT_FALSE(o.handedOver);
       EXPECT_TRUE(showsPage(*f.content, o.screen, e.firstPage));
     }
+  }
+}
+
+TEST_P(Program, DAndUCrossEverySectionBorderAndLeaveTheChainAtItsEnds) {
+  const ProgramFacts& f = *GetParam();
+  const ViewerContent& c = *f.content;
+  for (const Section& e : f.sections) {
+    if (e.firstPage == 1) continue;
+    SCOPED_TRACE(std::string(1, e.letter) + ", page " + std::to_string(e.firstPage));
+    for (const std::string& down : {"D"s, "d"s}) {
+      const Outcome o = run(c, with(keysToPage(c, e.firstPage - 1), {down}));
+      EXPECT_EQ(o.beeps, 0) << down;
+      EXPECT_TRUE(showsPage(c, o.screen, e.firstPage)) << down;
+    }
+    for (const std::string& up : {"U"s, "u"s}) {
+      const Outcome o = run(c, with(keysToPage(c, e.firstPage), {up}));
+      EXPECT_EQ(o.beeps, 0) << up;
+      EXPECT_TRUE(showsPage(c, o.screen, e.firstPage - 1)) << up;
+    }
+  }
+  const Screen menu = visible(menuScreen(c));
+  const Screen end = visible(endScreen(c));
+  for (const std::string& up : {"U"s, "u"s}) {
+    const Outcome o = run(c, with(keysToPage(c, 1), {up}));
+    EXPECT_EQ(o.beeps, 0) << up;
+    EXPECT_TRUE(visible(o.screen) == menu) << up;
+  }
+  for (const std::string& down : {"D"s, "d"s}) {
+    const Outcome o = run(c, with(keysToPage(c, f.pageCount), {down}));
+    EXPECT_EQ(o.beeps, 0) << down;
+    EXPECT_FALSE(o.handedOver) << down;
+    EXPECT_TRUE(visible(o.screen) == end) << down;
+  }
+}
+
+TEST_P(Program, TheWholeChainFromTheFirstLetterToTheEndScreen) {
+  const ProgramFacts& f = *GetParam();
+  const std::vector<std::string> keys = wholeChain(*f.content);
+  ASSERT_EQ(keys.size(), static_cast<std::size_t>(f.pageCount) + 1);
+  EXPECT_EQ(keys.front(), std::string(1, f.sections.front().letter));
+  const Outcome o = run(*f.content, keys);
+  EXPECT_EQ(o.beeps, 0);
+  EXPECT_FALSE(o.handedOver);
+  ASSERT_EQ(o.screens.size(), keys.size());
+  for (int page = 1; page <= f.pageCount; ++page)
+    EXPECT_TRUE(showsPage(*f.content, o.screens[static_cast<std::size_t>(page)], page)) << "page " << page;
+  EXPECT_TRUE(visible(o.screen) == visible(endScreen(*f.content)));
+}
+
+TEST_P(Program, PagesRefuseOtherKeysWithABeepAndShowThemselvesAgain) {
+  const ProgramFacts& f = *GetParam();
+  for (const RefusedOnPage& r : f.refusedOnPages) {
+    SCOPED_TRACE("page " + std::to_string(r.page));
+    const Screen page = visible(pageScreen(*f.content, r.page));
+    for (const std::string& key : r.keys) {
+      SCOPED_TRACE(keysTrace({key}));
+      const Outcome o = run(*f.content, with(keysToPage(*f.content, r.page), {key}));
+      EXPECT_EQ(o.beeps, 1);
+      EXPECT_FALSE(o.handedOver);
+      EXPECT_TRUE(showsPage(*f.content, o.screen, r.page));
+      EXPECT_TRUE(visible(o.screen) == page);
+    }
+    // One after another, each answered on its own.
+    std::vector<std::string> keys = keysToPage(*f.content, r.page);
+    keys.insert(keys.end(), r.keys.begin(), r.keys.end());
+    const Outcome all = run(*f.content, keys);
+    EXPECT_EQ(all.beeps, static_cast<int>(r.keys.size()));
+    EXPECT_TRUE(visible(all.screen) == page);
+  }
 }
 
 TEST_P(Program, HeadingsOpenTheirSectionsInRed) {
@@ -240,14 +331,15 @@ TEST_P(Program, HeadingsOpenTheirSectionsInRed) {
       EXPECT_EQ(steps[at++].text, f.headingsPlacedByBlanks ? blanks(h.column - 1) + std::string(h.text) : h.text);
     }
     // Then a colour, and white before the body: under a one-row heading an
-    // empty row first.
+    // empty row first, unless a sub-heading in its own colour stands there.
     ASSERT_LT(at, steps.size());
     EXPECT_EQ(steps[at].kind, StepKind::SetColour);
+    const bool bodyFollows = steps[at].colour == 7;
     while (at < steps.size() && !(steps[at].kind == StepKind::SetColour && steps[at].colour == 7)) ++at;
     ASSERT_LT(at + 1, steps.size());
     EXPECT_EQ(steps[at + 1].kind, StepKind::PrintLine);
     EXPECT_EQ(steps[at + 1].text.empty(), e.heading.size() == 1);
-    if (e.heading.size() == 1) {
+    if (e.heading.size() == 1 && bodyFollows) {
       EXPECT_TRUE(rowBlank(s, e.heading.front().row + 1));
     }
   }
@@ -269,12 +361,13 @@ TEST_P(Program, EveryPageShowsItsFooterAndTheBrowsePrompt) {
     EXPECT_EQ(colour(s, 22, open), 4);
     expectColour(s, 22, open + 1, length(footer) - 2, 7);
     EXPECT_EQ(colour(s, 22, close), 4);
-    bool printsOnRow22 = false;
+    // Beside what a page prints on row 22, the row is blank but for the
+    // footer.
+    int besideBody = 1;
     for (const PrintedLine& line : printedLines(*f.content, page))
-      for (const Placed& cell : line.cells) printsOnRow22 = printsOnRow22 || (cell.row == 22 && cell.character != ' ');
-    if (!printsOnRow22) {
-      EXPECT_EQ(rowText(s, 22), placed("", open, footer));
-    }
+      for (const Placed& cell : line.cells)
+        if (cell.row == 22 && cell.character != ' ' && cell.column < open) besideBody = cell.column + 1;
+    EXPECT_EQ(text(s, 22, besideBody, 81 - besideBody), placed("", open, footer).substr(besideBody - 1));
     EXPECT_EQ(rowText(s, 23), placed("", 16, "To browse D to page down U to page up Q return to menu"));
   }
 }
@@ -308,34 +401,23 @@ TEST_P(Program, EndScreenTitleAndOptions) {
 
 TEST_P(Program, EndScreenKeys) {
   const ProgramFacts& f = *GetParam();
-  enum class Then { Rerun, HandOver, Beep };
-  struct Case {
-    std::string key;
-    Then then;
-  };
-  const Then onN = f.nHandsOver ? Then::HandOver : Then::Beep;
-  const Case cases[] = {
-      {"R", Then::Rerun}, {"r", Then::Rerun}, {"Q", Then::HandOver}, {"q", Then::HandOver}, {"N", onN},
-      {"n", onN},         {"U", Then::Beep},  {"D", Then::Beep},     {"E", Then::Beep},     {"x", Then::Beep},
-      {"X", Then::Beep},  {"\r", Then::Beep}, {"\0;"s, Then::Beep},  {"\0K"s, Then::Beep},  {"\0M"s, Then::Beep},
-  };
   const std::vector<std::string> toEnd = keysToEnd(*f.content);
   const Screen menu = visible(menuScreen(*f.content));
   const Screen end = endScreen(*f.content);
-  for (const Case& c : cases) {
+  for (const EndKey& c : f.endKeys) {
     SCOPED_TRACE(keysTrace({c.key}));
     const Outcome o = run(*f.content, with(toEnd, {c.key}));
-    EXPECT_EQ(o.startUps, c.then == Then::Rerun ? 2 : 1);
+    EXPECT_EQ(o.startUps, c.then == EndThen::Rerun ? 2 : 1);
     switch (c.then) {
-      case Then::Rerun:
+      case EndThen::Rerun:
         EXPECT_FALSE(o.handedOver);
         EXPECT_EQ(o.beeps, 0);
         EXPECT_TRUE(visible(o.screen) == menu);
         break;
-      case Then::HandOver:
+      case EndThen::HandOver:
         expectHandOver(f, run(*f.content, with(toEnd, {c.key, "A"})), end, toEnd.size() + 1);
         break;
-      case Then::Beep:
+      case EndThen::Beep:
         EXPECT_FALSE(o.handedOver);
         EXPECT_EQ(o.beeps, 1);
         EXPECT_TRUE(visible(o.screen) == visible(end));
