@@ -335,7 +335,14 @@ TEST_P(Program, HeadingsOpenTheirSectionsInRed) {
     ASSERT_LT(at, steps.size());
     EXPECT_EQ(steps[at].kind, StepKind::SetColour);
     const bool bodyFollows = steps[at].colour == 7;
-    while (at < steps.size() && !(steps[at].kind == StepKind::SetColour && steps[at].colour == 7)) ++at;
+    if (!bodyFollows) {
+      // A sub-heading in a colour of its own, then white.
+      ASSERT_LT(at + 2, steps.size());
+      EXPECT_EQ(steps[at + 1].kind, StepKind::PrintLine);
+      at += 2;
+      EXPECT_EQ(steps[at].kind, StepKind::SetColour);
+      EXPECT_EQ(steps[at].colour, 7);
+    }
     ASSERT_LT(at + 1, steps.size());
     EXPECT_EQ(steps[at + 1].kind, StepKind::PrintLine);
     EXPECT_EQ(steps[at + 1].text.empty(), e.heading.size() == 1);
