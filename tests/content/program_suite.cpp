@@ -368,13 +368,13 @@ TEST_P(Program, EveryPageShowsItsFooterAndTheBrowsePrompt) {
     EXPECT_EQ(colour(s, 22, open), 4);
     expectColour(s, 22, open + 1, length(footer) - 2, 7);
     EXPECT_EQ(colour(s, 22, close), 4);
-    // Beside what a page prints on row 22, the row is blank but for the
-    // footer.
-    int besideBody = 1;
+    // Row 22 holds the footer and, beside it, what the page prints there.
+    std::string row22 = placed("", open, footer);
     for (const PrintedLine& line : printedLines(*f.content, page))
       for (const Placed& cell : line.cells)
-        if (cell.row == 22 && cell.character != ' ' && cell.column < open) besideBody = cell.column + 1;
-    EXPECT_EQ(text(s, 22, besideBody, 81 - besideBody), placed("", open, footer).substr(besideBody - 1));
+        if (cell.row == 22 && (cell.column < open || cell.column > close))
+          row22[static_cast<std::size_t>(cell.column - 1)] = cell.character;
+    EXPECT_EQ(rowText(s, 22), row22);
     EXPECT_EQ(rowText(s, 23), placed("", 16, "To browse D to page down U to page up Q return to menu"));
   }
 }
