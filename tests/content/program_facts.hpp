@@ -5,6 +5,7 @@
 // program's test file holds its table and instantiates the suite with it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +83,14 @@ struct ProgramFacts {
   bool nHandsOver;            // N on the end screen hands over as Q does
 };
 
+// The section whose first page `page` is, or none.
+const Section* sectionOpenedBy(const ProgramFacts& facts, int page);
+
 // The shared checks, one test per behaviour, run once per program.
 class Program : public ::testing::TestWithParam<const ProgramFacts*> {};
+
+// A failure names the program, not where its facts lie.
+void PrintTo(const ProgramFacts* facts, std::ostream* out);
 
 // The program's name, as the last part of each test's name.
 std::string programName(const ::testing::TestParamInfo<const ProgramFacts*>& info);

@@ -19,6 +19,14 @@ std::string programName(const ::testing::TestParamInfo<const ProgramFacts*>& inf
   return std::string(info.param->content->programName);
 }
 
+const Section* sectionOpenedBy(const ProgramFacts& facts, int page) {
+  for (const Section& s : facts.sections)
+    if (s.firstPage == page) return &s;
+  return nullptr;
+}
+
+void PrintTo(const ProgramFacts* facts, std::ostream* out) { *out << facts->content->programName; }
+
 namespace {
 
 using namespace std::string_literals;
@@ -34,7 +42,10 @@ std::string repeated(const std::string& s, int times) {
 
 // Every cell from `column` on, `length` of them, in colour `expected`.
 void expectColour(const Screen& s, int row, int column, int length, int expected) {
-  for (int c = column; c < column + length; ++c) EXPECT_EQ(colour(s, row, c), expected) << "row " << row << ", " << c;
+  std::vector<int> shown;
+  for (int c = column; c < column + length; ++c) shown.push_back(colour(s, row, c));
+  EXPECT_EQ(shown, std::vector<int>(static_cast<std::size_t>(length), expected))
+      << "row " << row << " from column " << column;
 }
 
 int length(std::string_view text) { return static_cast<int>(text.size()); }
@@ -137,9 +148,9 @@ TEST_P(Program, PromptInItsShapeOverTheBottomLine) {
     expectStep(f.content->menuPrompt[i], prompt.steps[i]);
   }
   const Screen s = menuScreen(*f.content);
-  const std::string words = f.prompt == PromptShape::NoBox ? frameLine + frameLine + "Press letter to locate" +
-                                                                 frameLine + frameLine
-                                                           : "{ Press letter to locate }";
+  const std::string words = f.prompt == PromptShape::NoBox
+                                ? frameLine + frameLine + "Press letter to locate" + frameLine + frameLine
+                                : "{ Press letter to locate }";
   EXPECT_EQ(rowText(s, 22), "\xC8" + repeated(frameLine, 26) + words + repeated(frameLine, 26) + "\xBC");
   for (int column = 1; column <= 80; ++column) {
     const bool blinking = column >= prompt.firstBlinking && column <= prompt.lastBlinking;

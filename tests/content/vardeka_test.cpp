@@ -35,24 +35,25 @@ const ProgramFacts facts = {
                  {38, "GENERAL PROVISIONS", 4},
                  {56, " }", 2},
                  {58, "\xCD", 2}},
-    .sections = {{'A', 4, "97.1  Basic and purpose", 1, {{1, 30, "BASIC AND PURPOSE"}}},
-                 {'B', 5, "97.3  Definitions", 2, {{1, 34, "DEFINITIONS"}}},
-                 {'C', 6, "97.5  Station license required", 11, {{1, 30, "STATION LICENSE REQUIRED"}}},
-                 {'D', 7, "97.7  Control operator required", 15, {{1, 29, "CONTROL OPERATOR REQUIRED"}}},
-                 {'E', 8, "97.9  Operator license", 16, {{1, 33, "OPERATOR LICENSE"}}},
-                 {'F', 9, "97.11 Stations aboard ships or aircraft", 17, {{1, 27, "STATIONS ABOARD SHIPS OR AIRCRAFT"}}},
-                 {'G', 10, "97.13 Restrictions on the station location", 18,
-                  {{1, 24, "RESTRICTIONS ON THE STATION LOCATION"}}},
-                 {'H', 11, "97.15 Station antenna structures", 19, {{1, 28, "STATION ANTENNA STRUCTURES"}}},
-                 {'I', 12, "97.17 Application for new license", 21, {{1, 28, "APPLICATION FOR NEW LICENSE"}}},
-                 {'J', 13, "97.19 Application for renewed or modified license", 22,
-                  {{1, 20, "APPLICATION FOR RENEWED OR MODIFIED LICENSE"}}},
-                 {'K', 14, "97.21 Mailing address and station location", 24,
-                  {{1, 23, "MAILING ADDRESS AND STATION LOCATION"}}},
-                 {'L', 15, "97.23 License term", 25, {{1, 35, "LICENSE TERM"}}},
-                 {'M', 16, "97.25 FCC modification of station license", 26,
-                  {{1, 24, "FCC MODIFICATION OF STATION LICENSE"}}},
-                 {'N', 17, "97.27 Replacement license", 27, {{1, 31, "REPLACEMENT LICENSE"}}}},
+    .sections =
+        {{'A', 4, "97.1  Basic and purpose", 1, {{1, 30, "BASIC AND PURPOSE"}}},
+         {'B', 5, "97.3  Definitions", 2, {{1, 34, "DEFINITIONS"}}},
+         {'C', 6, "97.5  Station license required", 11, {{1, 30, "STATION LICENSE REQUIRED"}}},
+         {'D', 7, "97.7  Control operator required", 15, {{1, 29, "CONTROL OPERATOR REQUIRED"}}},
+         {'E', 8, "97.9  Operator license", 16, {{1, 33, "OPERATOR LICENSE"}}},
+         {'F', 9, "97.11 Stations aboard ships or aircraft", 17, {{1, 27, "STATIONS ABOARD SHIPS OR AIRCRAFT"}}},
+         {'G', 10, "97.13 Restrictions on the station location", 18, {{1, 24, "RESTRICTIONS ON THE STATION LOCATION"}}},
+         {'H', 11, "97.15 Station antenna structures", 19, {{1, 28, "STATION ANTENNA STRUCTURES"}}},
+         {'I', 12, "97.17 Application for new license", 21, {{1, 28, "APPLICATION FOR NEW LICENSE"}}},
+         {'J',
+          13,
+          "97.19 Application for renewed or modified license",
+          22,
+          {{1, 20, "APPLICATION FOR RENEWED OR MODIFIED LICENSE"}}},
+         {'K', 14, "97.21 Mailing address and station location", 24, {{1, 23, "MAILING ADDRESS AND STATION LOCATION"}}},
+         {'L', 15, "97.23 License term", 25, {{1, 35, "LICENSE TERM"}}},
+         {'M', 16, "97.25 FCC modification of station license", 26, {{1, 24, "FCC MODIFICATION OF STATION LICENSE"}}},
+         {'N', 17, "97.27 Replacement license", 27, {{1, 31, "REPLACEMENT LICENSE"}}}},
     .headingsPlacedByBlanks = true,
     .returnRow = 19,
     .returnLabel = "*** Return to Merivane ***",
@@ -63,19 +64,20 @@ const ProgramFacts facts = {
     .continuedPages = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 19, 22},
     .endTitle = {2, 29, "END OF GENERAL PROVISIONS"},
     .optionsRow = 4,
-    .endKeys = {{"R", Rerun}, {"r", Rerun}, {"Q", HandOver}, {"q", HandOver}, {"N", Beep}, {"n", Beep},
-                {"U", Beep}, {"D", Beep}, {"\0K"s, Beep}},
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", Beep},
+                {"n", Beep},
+                {"U", Beep},
+                {"D", Beep},
+                {"\0K"s, Beep}},
     .clearsBeforeHandOver = true,
     .nHandsOver = false,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
-const Section* sectionOpenedBy(int page) {
-  for (const Section& s : facts.sections)
-    if (s.firstPage == page) return &s;
-  return nullptr;
-}
 
 // How a body line is indented: blanks before its first row and before each
 // further row.
@@ -486,7 +488,7 @@ TEST(Vardeka, ContinuingPagesSetNoColourBeforeTheirFirstLine) {
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     ASSERT_FALSE(steps.empty());
-    if (sectionOpenedBy(page)) continue;
+    if (sectionOpenedBy(facts, page)) continue;
     EXPECT_EQ(steps[0].kind, StepKind::PrintLine);
     // The definition pages set green and white for their sub-headings only.
     if (page > 10) {

@@ -34,16 +34,16 @@ const ProgramFacts facts = {
                  {38, "SPECIAL OPERATIONS", 4},
                  {56, " }", 2},
                  {58, "\xCD", 2}},
-    .sections = {{'A', 6, "97.201 Auxiliary station", 1, {{1, 32, "AUXILIARY OPERATION"}}},
-                 {'B', 7, "97.203 Beacon station", 2, {{2, 32, "BEACON OPERATIONS"}}},
-                 {'C', 8, "97.205 Repeater station", 4, {{1, 32, "REPEATER STATION"}}},
-                 {'D', 9, "97.207 Space station", 6, {{1, 34, "SPACE STATION"}}},
-                 {'E', 10, "97.209 Earth station", 8, {{2, 35, "EARTH STATION"}}},
-                 {'F', 11, "97.211 Space telecommand station", 9, {{2, 29, "SPACE TELECOMMAND STATION"}}},
-                 {'G', 12, "97.213 Telecommand of an amateur station", 10,
-                  {{1, 25, "TELECOMMAND OF AN AMATEUR STATION"}}},
-                 {'H', 13, "97.215 Telecommand of model craft", 11, {{1, 28, "TELECOMMAND OF MODEL CRAFT"}}},
-                 {'I', 14, "97.217 Telementry", 12, {{1, 36, "TELEMENTRY"}}}},
+    .sections =
+        {{'A', 6, "97.201 Auxiliary station", 1, {{1, 32, "AUXILIARY OPERATION"}}},
+         {'B', 7, "97.203 Beacon station", 2, {{2, 32, "BEACON OPERATIONS"}}},
+         {'C', 8, "97.205 Repeater station", 4, {{1, 32, "REPEATER STATION"}}},
+         {'D', 9, "97.207 Space station", 6, {{1, 34, "SPACE STATION"}}},
+         {'E', 10, "97.209 Earth station", 8, {{2, 35, "EARTH STATION"}}},
+         {'F', 11, "97.211 Space telecommand station", 9, {{2, 29, "SPACE TELECOMMAND STATION"}}},
+         {'G', 12, "97.213 Telecommand of an amateur station", 10, {{1, 25, "TELECOMMAND OF AN AMATEUR STATION"}}},
+         {'H', 13, "97.215 Telecommand of model craft", 11, {{1, 28, "TELECOMMAND OF MODEL CRAFT"}}},
+         {'I', 14, "97.217 Telementry", 12, {{1, 36, "TELEMENTRY"}}}},
     .headingsPlacedByBlanks = true,
     .returnRow = 16,
     .returnLabel = "*** Return to Merivane ***",
@@ -55,19 +55,22 @@ const ProgramFacts facts = {
     .endTitle = {2, 29, "END OF SPECIAL OPERATIONS"},
     .optionsRow = 4,
     // N on the end screen hands over as Q does.
-    .endKeys = {{"R", Rerun}, {"r", Rerun}, {"Q", HandOver}, {"q", HandOver}, {"N", HandOver}, {"n", HandOver},
-                {"U", Beep}, {"D", Beep}, {"x", Beep}, {"\r", Beep}, {"\0;"s, Beep}},
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", HandOver},
+                {"n", HandOver},
+                {"U", Beep},
+                {"D", Beep},
+                {"x", Beep},
+                {"\r", Beep},
+                {"\0;"s, Beep}},
     .clearsBeforeHandOver = false,
     .nHandsOver = true,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
-const Section* sectionOpenedBy(int page) {
-  for (const Section& s : facts.sections)
-    if (s.firstPage == page) return &s;
-  return nullptr;
-}
 
 // How a body line is indented: blanks before its first row and before each
 // further row.
@@ -295,7 +298,7 @@ TEST(Vardekc, PageLinesStartOnTheirRowsAtTheirIndents) {
 TEST(Vardekc, PagesUseTheirRowsOnlyWithWhiteBody) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Section* opened = sectionOpenedBy(layout.page);
+    const Section* opened = sectionOpenedBy(facts, layout.page);
     const Screen s = pageScreen(viewer, layout.page);
     for (int row = 1; row <= 21; ++row) {
       if (row < layout.firstRow || row > layout.lastRow) {
@@ -323,7 +326,7 @@ TEST(Vardekc, ContinuingPagesSetNoColourAndNoPagePrintsOverItsText) {
       EXPECT_NE(step.kind, StepKind::Overprint);
       EXPECT_EQ(step.text.find('\025'), std::string_view::npos);
     }
-    if (sectionOpenedBy(page)) continue;
+    if (sectionOpenedBy(facts, page)) continue;
     for (const DisplayStep& step : steps) EXPECT_NE(step.kind, StepKind::SetColour);
   }
 }

@@ -51,19 +51,22 @@ const ProgramFacts facts = {
     .endTitle = {2, 25, "END OF TECHNICAL STANDARDS PART ONE"},
     .optionsRow = 4,
     // N on the end screen hands over as Q does.
-    .endKeys = {{"R", Rerun}, {"r", Rerun}, {"Q", HandOver}, {"q", HandOver}, {"N", HandOver}, {"n", HandOver},
-                {"U", Beep}, {"D", Beep}, {"x", Beep}, {"\r", Beep}, {"\0;"s, Beep}},
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", HandOver},
+                {"n", HandOver},
+                {"U", Beep},
+                {"D", Beep},
+                {"x", Beep},
+                {"\r", Beep},
+                {"\0;"s, Beep}},
     .clearsBeforeHandOver = false,
     .nHandsOver = true,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
-const Section* sectionOpenedBy(int page) {
-  for (const Section& s : facts.sections)
-    if (s.firstPage == page) return &s;
-  return nullptr;
-}
 
 // How a body line starts: blanks before its first row and before each
 // further row.
@@ -666,7 +669,7 @@ TEST(Vardekd, ColoursOfEveryPage) {
 
 TEST(Vardekd, PagesThatGoOnSetNoColourBeforeTheirFirstLineUnlessItIsAGroupHeading) {
   for (int page = 1; page <= pageCount; ++page) {
-    if (sectionOpenedBy(page)) continue;
+    if (sectionOpenedBy(facts, page)) continue;
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     ASSERT_FALSE(steps.empty());

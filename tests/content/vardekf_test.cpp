@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -39,10 +40,16 @@ const ProgramFacts facts = {
                  {79, horizontal, 2},
                  {80, "\xBB", 2}},
     .sections = {{'A', 6, "97.401 Operating during a disaster", 1, {{1, 27, "OPERATION DURING A DISASTER"}}},
-                 {'B', 7, "97.403 Safety of life and protection of property", 3,
+                 {'B',
+                  7,
+                  "97.403 Safety of life and protection of property",
+                  3,
                   {{1, 21, "SAFETY OF LIFE AND PROTECTION OF PROPERTY"}}},
                  {'C', 8, "97.405 Station in distress", 4, {{1, 30, "STATION IN DISTRESS"}}},
-                 {'D', 9, "97.407 Radio amateur civil emergency service", 5,
+                 {'D',
+                  9,
+                  "97.407 Radio amateur civil emergency service",
+                  5,
                   {{1, 23, "RADIO AMATEUR CIVIL EMERGENCY SERVICE"}}}},
     .headingsPlacedByBlanks = false,
     .returnRow = 11,
@@ -55,22 +62,20 @@ const ProgramFacts facts = {
     .continuedPages = {1, 5, 6, 7},
     .endTitle = {3, 21, " END OF PROVIDING EMERGENCY COMMUNICATIONS"},
     .optionsRow = 5,
-    .endKeys = {{"R", Rerun},    {"r", Rerun}, {"Q", HandOver}, {"q", HandOver}, {"N", HandOver},
-                {"n", HandOver}, {"U", Beep},  {"D", Beep},     {"X", Beep}},
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", HandOver},
+                {"n", HandOver},
+                {"U", Beep},
+                {"D", Beep},
+                {"X", Beep}},
     .clearsBeforeHandOver = false,
     .nHandsOver = true,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
-// A body line: its first row, the blanks before its first row's text and
-// before every further row's text, and the label it opens with.
-struct BodyLine {
-  int row;
-  int first;
-  int cont;
-  std::string label;
-};
 
 struct PageFacts {
   int page;
@@ -166,15 +171,7 @@ TEST(Vardekf, BodyLinesStartOnTheirRowsAndEndBeforeTheNext) {
       EXPECT_EQ(lines[1].firstRow, 2);
       lines.erase(lines.begin(), lines.begin() + 2);
     }
-    ASSERT_EQ(lines.size(), p.lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      SCOPED_TRACE("body line from row " + std::to_string(p.lines[i].row));
-      const int next = i + 1 < lines.size() ? p.lines[i + 1].row : p.lastRow + 1;
-      EXPECT_EQ(lines[i].firstRow, p.lines[i].row);
-      EXPECT_EQ(lines[i].firstColumn, 1);
-      EXPECT_EQ(lines[i].lastRow, next - 1);
-      EXPECT_LT(lines[i].lastColumn, 80);
-    }
+    expectLinesFillTheirRows(lines, p.lines, p.lastRow);
   }
 }
 

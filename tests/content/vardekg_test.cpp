@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -48,26 +49,34 @@ const ProgramFacts facts = {
                  {64, "}", 2},
                  {65, repeated(horizontal, 15), 2},
                  {80, "\xBB", 2}},
-    .sections = {{'A', 3, "97.501 Qualifying for an amateur operator license", 1,
-                  {{1, 21, "QUALIFYING FOR AN AMATEUR OPERATOR LICENSE"}}},
-                 {'B', 4, "97.503 Element standards", 2, {{1, 32, "ELEMENT STANDARDS"}}},
-                 {'C', 5, "97.505 Element credit", 5, {{1, 34, "ELEMENT CREDIT"}}},
-                 {'D', 6, "97.507 Preparing an examination", 7, {{1, 29, "PREPARING AN EXAMINATION"}}},
-                 {'E', 7, "97.509 Administering an examination", 9, {{1, 27, "ADMINISTERING AN EXAMINATION"}}},
-                 {'F', 8, "97.511 Technician, General, Advanced and Amateur", 12,
-                  {{1, 18, "TECHNICIAN, GENERAL, ADVANCED AND AMATEUR EXTRA"},
-                   {2, 24, "CLASS OPERATOR LICENSE EXAMINATION"}},
-                  "Extra Class operator license examination"},
-                 {'G', 10, "97.513 Novice Class operator license examination", 14,
-                  {{1, 21, "NOVICE CLASS OPERATOR LICENSE EXAMINATION"}}},
-                 {'H', 11, "97.515 Volunteer examiner requirements", 15, {{1, 26, "VOLUNTEER EXAMINER REQUIREMENTS"}}},
-                 {'I', 12, "97.517 Volunteer exminer conduct", 16, {{1, 29, "VOLUNTEER EXAMINER CONDUCT"}}},
-                 {'J', 13, "97.519 Coordinating examination sessions", 17,
-                  {{1, 24, "COORDINATING EXAMINATION SESSIONS"}}},
-                 {'K', 14, "97.521 VEC qualifications", 18, {{1, 32, "VEC QUALIFICATIONS"}}},
-                 {'L', 15, "97.523 Question pool", 19, {{1, 35, "QUESTION POOL"}}},
-                 {'M', 16, "97.525 Accrediting VEs", 20, {{1, 34, "ACCREDITING VEs"}}},
-                 {'N', 17, "97.527 Reimbursement for expenses", 21, {{1, 28, "REIMBURSEMENT FOR EXPENSES"}}}},
+    .sections =
+        {{'A',
+          3,
+          "97.501 Qualifying for an amateur operator license",
+          1,
+          {{1, 21, "QUALIFYING FOR AN AMATEUR OPERATOR LICENSE"}}},
+         {'B', 4, "97.503 Element standards", 2, {{1, 32, "ELEMENT STANDARDS"}}},
+         {'C', 5, "97.505 Element credit", 5, {{1, 34, "ELEMENT CREDIT"}}},
+         {'D', 6, "97.507 Preparing an examination", 7, {{1, 29, "PREPARING AN EXAMINATION"}}},
+         {'E', 7, "97.509 Administering an examination", 9, {{1, 27, "ADMINISTERING AN EXAMINATION"}}},
+         {'F',
+          8,
+          "97.511 Technician, General, Advanced and Amateur",
+          12,
+          {{1, 18, "TECHNICIAN, GENERAL, ADVANCED AND AMATEUR EXTRA"}, {2, 24, "CLASS OPERATOR LICENSE EXAMINATION"}},
+          "Extra Class operator license examination"},
+         {'G',
+          10,
+          "97.513 Novice Class operator license examination",
+          14,
+          {{1, 21, "NOVICE CLASS OPERATOR LICENSE EXAMINATION"}}},
+         {'H', 11, "97.515 Volunteer examiner requirements", 15, {{1, 26, "VOLUNTEER EXAMINER REQUIREMENTS"}}},
+         {'I', 12, "97.517 Volunteer exminer conduct", 16, {{1, 29, "VOLUNTEER EXAMINER CONDUCT"}}},
+         {'J', 13, "97.519 Coordinating examination sessions", 17, {{1, 24, "COORDINATING EXAMINATION SESSIONS"}}},
+         {'K', 14, "97.521 VEC qualifications", 18, {{1, 32, "VEC QUALIFICATIONS"}}},
+         {'L', 15, "97.523 Question pool", 19, {{1, 35, "QUESTION POOL"}}},
+         {'M', 16, "97.525 Accrediting VEs", 20, {{1, 34, "ACCREDITING VEs"}}},
+         {'N', 17, "97.527 Reimbursement for expenses", 21, {{1, 28, "REIMBURSEMENT FOR EXPENSES"}}}},
     .headingsPlacedByBlanks = false,
     .returnRow = 19,
     .returnLabel = "*** Return to merivane ***",
@@ -78,8 +87,15 @@ const ProgramFacts facts = {
     .continuedPages = {2, 3, 5, 7, 9, 10, 12, 21},
     .endTitle = {2, 23, "END OF QUALIFYING EXAMINATION SYSTEMS"},
     .optionsRow = 4,
-    .endKeys = {{"R", Rerun}, {"r", Rerun}, {"Q", HandOver}, {"q", HandOver}, {"U", Beep},
-                {"D", Beep},  {"N", Beep},  {"n", Beep},      {"X", Beep}},
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"U", Beep},
+                {"D", Beep},
+                {"N", Beep},
+                {"n", Beep},
+                {"X", Beep}},
     .clearsBeforeHandOver = false,
     .nHandsOver = false,
 };
@@ -87,16 +103,6 @@ const ProgramFacts facts = {
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
 const Page& page(int number) { return viewer.pages[static_cast<std::size_t>(number - 1)]; }
-
-// A line of a page's body: its first row, the blanks before its first row's
-// text and before every further row's text, and what it opens with. A
-// further body line of a paragraph has an empty label.
-struct BodyLine {
-  int row;
-  int first;
-  int cont;
-  std::string label;
-};
 
 struct PageFacts {
   int page;
@@ -235,11 +241,7 @@ const std::vector<PageFacts>& pageTable() {
         {17, 9, 9, ""}},
        18},
       {13, {}, {}, {{1, 5, 9, "(F)"}, {4, 9, 9, ""}}, 6},
-      {14,
-       {"NOVICE CLASS OPERATOR LICENSE EXAMINATION"},
-       {21},
-       {{3, 5, 9, "(A)"}, {6, 5, 9, "(B)"}, {7, 9, 9, ""}},
-       9},
+      {14, {"NOVICE CLASS OPERATOR LICENSE EXAMINATION"}, {21}, {{3, 5, 9, "(A)"}, {6, 5, 9, "(B)"}, {7, 9, 9, ""}}, 9},
       {15,
        {"VOLUNTEER EXAMINER REQUIREMENTS"},
        {26},
@@ -327,15 +329,7 @@ TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
       EXPECT_EQ(lines[1].firstRow, 2);
     }
     lines.erase(lines.begin(), lines.begin() + static_cast<long>(headingLines));
-    ASSERT_EQ(lines.size(), p.lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      SCOPED_TRACE("line from row " + std::to_string(p.lines[i].row));
-      const int next = i + 1 < lines.size() ? p.lines[i + 1].row : p.lastRow + 1;
-      EXPECT_EQ(lines[i].firstRow, p.lines[i].row);
-      EXPECT_EQ(lines[i].firstColumn, 1);
-      EXPECT_EQ(lines[i].lastRow, next - 1);
-      EXPECT_LT(lines[i].lastColumn, 80);
-    }
+    expectLinesFillTheirRows(lines, p.lines, p.lastRow);
   }
 }
 
