@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -79,78 +80,28 @@ const ProgramFacts facts = {
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-// How a body line is indented: blanks before its first row and before each
-// further row.
-enum class Kind {
-  Heading,
-  Empty,
-  SubHeading,     // green, on the definition pages
-  Intro,          // a section's introduction on pages 1 and 15
-  IntroIndented,  // the introductions of pages 24 and 27
-  IntroMore,      // a further body line of such an introduction
-  Lettered,       // "A - " on pages 1 and 11, "(A)" elsewhere
-  LetteredMore,   // a further body line of a lettered paragraph
-  Item,           // "(1)" to "(6)" of the station license section
-  ItemMore,
-  FarItem,  // "(1)" to "(3)" of the antenna and modification sections
-  FarItemMore,
-  Entry,      // a defined term in brackets
-  EntryMore,  // a further body line of a definition
-};
-
-struct Indent {
-  int first;
-  int cont;
-};
-
-Indent indentOf(Kind kind) {
-  switch (kind) {
-    case Kind::Intro:
-      return {5, 0};
-    case Kind::IntroIndented:
-      return {10, 5};
-    case Kind::IntroMore:
-      return {5, 5};
-    case Kind::Lettered:
-      return {5, 9};
-    case Kind::LetteredMore:
-      return {9, 9};
-    case Kind::Item:
-      return {9, 13};
-    case Kind::ItemMore:
-      return {13, 13};
-    case Kind::FarItem:
-      return {10, 14};
-    case Kind::FarItemMore:
-      return {14, 14};
-    case Kind::Entry:
-      return {3, 6};  // a definition goes on after 6 or 7 blanks
-    case Kind::EntryMore:
-      return {6, 6};
-    case Kind::Heading:
-    case Kind::Empty:
-    case Kind::SubHeading:
-      break;
-  }
-  return {0, 0};
-}
-
-bool definition(Kind kind) { return kind == Kind::Entry || kind == Kind::EntryMore; }
-
-struct Line {
-  Kind kind;
-  int first;
-  int last;
-  std::string_view label = {};  // what the first row begins with after its indent
-};
+// What each line of a page is, and how a body line is indented.
+constexpr LineShape Heading{LineShape::Placed};
+constexpr LineShape Empty{LineShape::Empty};
+constexpr LineShape SubHeading{LineShape::Placed};                // green, on the definition pages
+constexpr LineShape Intro{LineShape::Indented, {5, 0}};           // a section's introduction on pages 1 and 15
+constexpr LineShape IntroIndented{LineShape::Indented, {10, 5}};  // the introductions of pages 24 and 27
+constexpr LineShape IntroMore{LineShape::Indented, {5, 5}};       // a further body line of such an introduction
+constexpr LineShape Lettered{LineShape::Indented, {5, 9}};        // "A - " on pages 1 and 11, "(A)" elsewhere
+constexpr LineShape LetteredMore{LineShape::Indented, {9, 9}};    // a further body line of a lettered paragraph
+constexpr LineShape Item{LineShape::Indented, {9, 13}};           // "(1)" to "(6)" of the station license section
+constexpr LineShape ItemMore{LineShape::Indented, {13, 13}};
+constexpr LineShape FarItem{LineShape::Indented, {10, 14}};  // "(1)" to "(3)" of the antenna and modification sections
+constexpr LineShape FarItemMore{LineShape::Indented, {14, 14}};
+// A defined term in brackets; a definition goes on after 6 or 7 blanks.
+constexpr LineShape Entry{LineShape::Indented, {3, 6, 7}};
+constexpr LineShape EntryMore{LineShape::Indented, {6, 6, 7}};  // a further body line of a definition
 
 struct Layout {
   int page;
   int lastRow;
-  std::vector<Line> lines;
+  std::vector<PageLine> lines;
 };
-
-using enum Kind;
 
 const Layout layouts[] = {
     {1,
@@ -404,43 +355,16 @@ const Layout layouts[] = {
     {27, 8, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
 };
 
-// The text of a row that a body line covers, without what the footer puts
-// over it on row 22.
-std::string bodyRow(const Screen& s, int row) { return row == 22 ? text(s, 22, 1, 35) : rowText(s, row); }
-
 TEST(Vardeka, ThePageTableCoversEveryPageInChainOrder) {
   ASSERT_EQ(std::size(layouts), static_cast<std::size_t>(pageCount));
   for (int page = 1; page <= pageCount; ++page) EXPECT_EQ(layouts[page - 1].page, page);
 }
 
+// A body line may end in a row it only pads.
 TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
-    ASSERT_EQ(printed.size(), layout.lines.size());
-    const Screen s = pageScreen(viewer, layout.page);
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-      const Line& line = layout.lines[i];
-      SCOPED_TRACE("line from row " + std::to_string(line.first));
-      EXPECT_EQ(printed[i].firstRow, line.first);
-      EXPECT_EQ(printed[i].lastRow, line.last);
-      EXPECT_EQ(printed[i].firstColumn, 1);
-      if (line.kind == Heading || line.kind == Empty || line.kind == SubHeading) continue;
-      const Indent indent = indentOf(line.kind);
-      EXPECT_EQ(leadingBlanks(bodyRow(s, line.first)), indent.first);
-      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
-      for (int row = line.first + 1; row <= line.last; ++row) {
-        const std::string body = bodyRow(s, row);
-        const int at = leadingBlanks(body);
-        if (at == static_cast<int>(body.size()) && row == line.last)
-          continue;  // a record may end in a row it only pads
-        if (definition(line.kind)) {
-          EXPECT_TRUE(at == 6 || at == 7) << "row " << row << " starts after " << at;
-        } else {
-          EXPECT_EQ(at, indent.cont) << "row " << row;
-        }
-      }
-    }
+    expectPageLines(viewer, layout.page, layout.lines, true);
   }
 }
 
@@ -451,7 +375,8 @@ TEST(Vardeka, PagesUseTheirRowsOnly) {
     EXPECT_TRUE(showsPage(viewer, s, layout.page));
     for (int row = 1; row <= 21; ++row) {
       bool empty = row > layout.lastRow;
-      for (const Line& line : layout.lines) empty = empty || (line.kind == Empty && line.first == row);
+      for (const PageLine& line : layout.lines)
+        empty = empty || (line.shape.what == LineShape::Empty && line.first == row);
       if (empty) {
         EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
       }

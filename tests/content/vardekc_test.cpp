@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -72,66 +73,25 @@ const ProgramFacts facts = {
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-// How a body line is indented: blanks before its first row and before each
-// further row.
-enum class Kind {
-  Heading,
-  Empty,
-  Intro,         // a section's introduction
-  Lettered,      // "(A)" and so on
-  LetteredMore,  // a further body line of a lettered paragraph
-  Item,          // "(1)", "(2)"
-  ItemMore,      // a further body line of an item
-  OwnLettered,   // page 7's (G)
-  OwnLetteredMore,
-  OwnItem,  // items of page 7's (G)
-};
-
-struct Indent {
-  int first;
-  int cont;
-};
-
-Indent indentOf(Kind kind) {
-  switch (kind) {
-    case Kind::Intro:
-      return {5, 5};
-    case Kind::Lettered:
-      return {5, 9};
-    case Kind::LetteredMore:
-      return {9, 9};
-    case Kind::Item:
-      return {9, 13};
-    case Kind::ItemMore:
-      return {13, 13};
-    case Kind::OwnLettered:
-      return {4, 8};
-    case Kind::OwnLetteredMore:
-      return {8, 8};
-    case Kind::OwnItem:
-      return {8, 12};
-    case Kind::Heading:
-    case Kind::Empty:
-      break;
-  }
-  return {0, 0};
-}
-
-struct Line {
-  Kind kind;
-  int first;
-  int last;
-  std::string_view label = {};  // what the first row begins with after its indent
-};
+// What each line of a page is, and how a body line is indented.
+constexpr LineShape Heading{LineShape::Placed};
+constexpr LineShape Empty{LineShape::Empty};
+constexpr LineShape Intro{LineShape::Indented, {5, 5}};         // a section's introduction
+constexpr LineShape Lettered{LineShape::Indented, {5, 9}};      // "(A)" and so on
+constexpr LineShape LetteredMore{LineShape::Indented, {9, 9}};  // a further body line of a lettered paragraph
+constexpr LineShape Item{LineShape::Indented, {9, 13}};         // "(1)", "(2)"
+constexpr LineShape ItemMore{LineShape::Indented, {13, 13}};    // a further body line of an item
+constexpr LineShape OwnLettered{LineShape::Indented, {4, 8}};   // page 7's (G)
+constexpr LineShape OwnLetteredMore{LineShape::Indented, {8, 8}};
+constexpr LineShape OwnItem{LineShape::Indented, {8, 12}};  // items of page 7's (G)
 
 struct Layout {
   int page;
   int firstRow;
   int lastRow;
-  std::vector<Line> lines;
+  std::vector<PageLine> lines;
 };
 
-using enum Kind;
 const Layout layouts[] = {
     {1,
      1,
@@ -274,24 +234,7 @@ TEST(Vardekc, ThePageTableCoversEveryPageInChainOrder) {
 TEST(Vardekc, PageLinesStartOnTheirRowsAtTheirIndents) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
-    ASSERT_EQ(printed.size(), layout.lines.size());
-    const Screen s = pageScreen(viewer, layout.page);
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-      const Line& line = layout.lines[i];
-      SCOPED_TRACE("line from row " + std::to_string(line.first));
-      EXPECT_EQ(printed[i].firstRow, line.first);
-      EXPECT_EQ(printed[i].lastRow, line.last);
-      if (line.kind == Empty) {
-        EXPECT_TRUE(rowBlank(s, line.first));
-      }
-      if (line.kind == Heading || line.kind == Empty) continue;
-      const Indent indent = indentOf(line.kind);
-      EXPECT_EQ(leadingBlanks(rowText(s, line.first)), indent.first);
-      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
-      for (int row = line.first + 1; row <= line.last; ++row)
-        EXPECT_EQ(leadingBlanks(rowText(s, row)), indent.cont) << "row " << row;
-    }
+    expectPageLines(viewer, layout.page, layout.lines);
   }
 }
 
@@ -306,7 +249,8 @@ TEST(Vardekc, PagesUseTheirRowsOnlyWithWhiteBody) {
         continue;
       }
       bool empty = false;
-      for (const Line& line : layout.lines) empty = empty || (line.kind == Empty && line.first == row);
+      for (const PageLine& line : layout.lines)
+        empty = empty || (line.shape.what == LineShape::Empty && line.first == row);
       EXPECT_EQ(rowBlank(s, row), empty) << "row " << row;
       const int expected = opened && row == opened->heading.front().row ? 4 : 7;
       for (int column = 1; column <= 80; ++column)

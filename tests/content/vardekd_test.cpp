@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -68,59 +69,25 @@ const ProgramFacts facts = {
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-// How a body line starts: blanks before its first row and before each
-// further row.
-enum class Kind {
-  Heading,       // a section heading
-  Empty,         // an empty line
-  Table,         // one line per row: table header, band or emission rows, group headings
-  Intro,         // a section's introduction
-  IntroMore,     // a further body line of an introduction
-  Lettered,      // "(A)" to "(Q)" and the captions of the band tables
-  LetteredMore,  // a further body line of a lettered paragraph
-  Item,          // "(1)" to "(9)"
-  BigItem,       // "(10)" to "(12)"
-  ItemMore,      // a further body line of an item
-};
-
-struct Indent {
-  int first;
-  int cont;
-};
-
-Indent indentOf(Kind kind) {
-  switch (kind) {
-    case Kind::Intro:
-      return {5, 0};
-    case Kind::Lettered:
-      return {5, 9};
-    case Kind::LetteredMore:
-      return {9, 9};
-    case Kind::Item:
-      return {9, 13};
-    case Kind::BigItem:
-      return {8, 13};
-    case Kind::ItemMore:
-      return {13, 13};
-    default:
-      return {0, 0};
-  }
-}
-
-struct Line {
-  Kind kind;
-  int first;
-  int last;                     // for Table: the last row of the run of one-row lines
-  std::string_view label = {};  // what the first row begins with after its indent
-};
+// What each line of a page is, and how a body line starts.
+constexpr LineShape Heading{LineShape::AtItsColumn};  // a section heading
+constexpr LineShape Empty{LineShape::Empty};
+// One line per row: table header, band or emission rows, group headings.
+constexpr LineShape Table{LineShape::OneRowEach};
+constexpr LineShape Intro{LineShape::Indented, {5, 0}};      // a section's introduction
+constexpr LineShape IntroMore{LineShape::Indented, {0, 0}};  // a further body line of an introduction
+// "(A)" to "(Q)" and the captions of the band tables.
+constexpr LineShape Lettered{LineShape::Indented, {5, 9}};
+constexpr LineShape LetteredMore{LineShape::Indented, {9, 9}};  // a further body line of a lettered paragraph
+constexpr LineShape Item{LineShape::Indented, {9, 13}};         // "(1)" to "(9)"
+constexpr LineShape BigItem{LineShape::Indented, {8, 13}};      // "(10)" to "(12)"
+constexpr LineShape ItemMore{LineShape::Indented, {13, 13}};    // a further body line of an item
 
 struct Layout {
   int page;
   int lastRow;  // rows 1 to lastRow are used
-  std::vector<Line> lines;
+  std::vector<PageLine> lines;
 };
-
-using enum Kind;
 
 const Layout layouts[] = {
     {1,
@@ -297,32 +264,7 @@ TEST(Vardekd, TwentyThreePagesInChainOrder) {
 TEST(Vardekd, BodyLinesStartOnTheirRowsAtTheirIndents) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    std::vector<Line> expected;
-    for (const Line& line : layout.lines) {
-      if (line.kind != Table) {
-        expected.push_back(line);
-        continue;
-      }
-      for (int row = line.first; row <= line.last; ++row) expected.push_back({Table, row, row});
-    }
-    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
-    ASSERT_EQ(printed.size(), expected.size());
-    const Screen s = pageScreen(viewer, layout.page);
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-      const Line& line = expected[i];
-      SCOPED_TRACE("line from row " + std::to_string(line.first));
-      EXPECT_EQ(printed[i].firstRow, line.first);
-      EXPECT_EQ(printed[i].lastRow, line.last);
-      if (line.kind == Empty) {
-        EXPECT_TRUE(rowBlank(s, line.first));
-      }
-      if (line.kind == Heading || line.kind == Empty || line.kind == Table) continue;
-      const Indent indent = indentOf(line.kind);
-      EXPECT_EQ(leadingBlanks(rowText(s, line.first)), indent.first);
-      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
-      for (int row = line.first + 1; row <= line.last; ++row)
-        EXPECT_EQ(leadingBlanks(rowText(s, row)), indent.cont) << "row " << row;
-    }
+    expectPageLines(viewer, layout.page, layout.lines);
   }
 }
 
@@ -331,8 +273,8 @@ TEST(Vardekd, PagesUseTheirRows) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const Screen s = pageScreen(viewer, layout.page);
     std::set<int> emptyRows;
-    for (const Line& line : layout.lines)
-      if (line.kind == Empty) emptyRows.insert(line.first);
+    for (const PageLine& line : layout.lines)
+      if (line.shape.what == LineShape::Empty) emptyRows.insert(line.first);
     for (int row = 1; row <= 21; ++row)
       EXPECT_EQ(rowBlank(s, row), row > layout.lastRow || emptyRows.contains(row)) << "row " << row;
   }

@@ -178,23 +178,7 @@ TEST(Vardekf, BodyLinesStartOnTheirRowsAndEndBeforeTheNext) {
 TEST(Vardekf, EveryRowOfABodyLineStartsAtItsIndent) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = screenAfter(viewer, p.keys);
-    for (std::size_t i = 0; i < p.lines.size(); ++i) {
-      const BodyLine& line = p.lines[i];
-      const int next = i + 1 < p.lines.size() ? p.lines[i + 1].row : p.lastRow + 1;
-      for (int row = line.row; row < next; ++row) {
-        SCOPED_TRACE("row " + std::to_string(row));
-        const int blanks = row == line.row ? line.first : line.cont;
-        const std::string shown = rowText(s, row);
-        EXPECT_EQ(shown.find_first_not_of(' '), static_cast<std::size_t>(blanks)) << shown;
-      }
-      if (line.label.empty()) {
-        // A further body line of a paragraph opens with no label of its own.
-        EXPECT_NE(text(s, line.row, line.first + 1, 1), "(") << "row " << line.row;
-      } else {
-        EXPECT_EQ(text(s, line.row, line.first + 1, static_cast<int>(line.label.size()) + 1), line.label + " ");
-      }
-    }
+    expectRowsStartAtTheirIndents(screenAfter(viewer, p.keys), p.lines, p.lastRow, " ");
   }
 }
 

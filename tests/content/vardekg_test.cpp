@@ -336,23 +336,10 @@ TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
 TEST(Vardekg, EveryRowOfALineStartsAtItsIndent) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = pageScreen(viewer, p.page);
-    for (std::size_t i = 0; i < p.lines.size(); ++i) {
-      const BodyLine& line = p.lines[i];
-      if (blankByDesign(p, line.row)) continue;
-      const int next = i + 1 < p.lines.size() ? p.lines[i + 1].row : p.lastRow + 1;
-      for (int row = line.row; row < next; ++row) {
-        SCOPED_TRACE("row " + std::to_string(row));
-        const int indent = row == line.row ? line.first : line.cont;
-        const std::string shown = rowText(s, row);
-        EXPECT_EQ(shown.find_first_not_of(' '), static_cast<std::size_t>(indent)) << shown;
-      }
-      if (line.label.empty()) {
-        EXPECT_NE(text(s, line.row, line.first + 1, 1), "(") << "row " << line.row;
-      } else {
-        EXPECT_EQ(text(s, line.row, line.first + 1, static_cast<int>(line.label.size())), line.label);
-      }
-    }
+    std::vector<int> skipped;
+    for (int row = 1; row <= 21; ++row)
+      if (blankByDesign(p, row)) skipped.push_back(row);
+    expectRowsStartAtTheirIndents(pageScreen(viewer, p.page), p.lines, p.lastRow, {}, skipped);
   }
 }
 
