@@ -2,6 +2,9 @@
 
 // A page's lines as a page table gives them, and the checks of where they
 // stand.
+#include <gtest/gtest.h>
+
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,19 @@ struct PageLine {
 // `paddedLastRow`, the last row of a body line may hold only its padding.
 void expectPageLines(const ViewerContent& content, int page, const std::vector<PageLine>& lines,
                      bool paddedLastRow = false);
+
+// A page table (of records with `page` and `lines`) holds every page of
+// the chain, in order, and each page prints the lines it gives.
+template <class Table>
+void expectPageTable(const ViewerContent& content, const Table& table, bool paddedLastRow = false) {
+  ASSERT_EQ(content.pages.size(), std::size(table));
+  int page = 0;
+  for (const auto& layout : table) {
+    SCOPED_TRACE("page " + std::to_string(++page));
+    EXPECT_EQ(layout.page, page);
+    expectPageLines(content, page, layout.lines, paddedLastRow);
+  }
+}
 
 // A line of a page's body given by its first row alone: it fills the rows
 // up to the next line's. The blanks before its first row's text and before

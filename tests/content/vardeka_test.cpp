@@ -355,18 +355,8 @@ const Layout layouts[] = {
     {27, 8, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
 };
 
-TEST(Vardeka, ThePageTableCoversEveryPageInChainOrder) {
-  ASSERT_EQ(std::size(layouts), static_cast<std::size_t>(pageCount));
-  for (int page = 1; page <= pageCount; ++page) EXPECT_EQ(layouts[page - 1].page, page);
-}
-
 // A body line may end in a row it only pads.
-TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    expectPageLines(viewer, layout.page, layout.lines, true);
-  }
-}
+TEST(Vardeka, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts, true); }
 
 TEST(Vardeka, PagesUseTheirRowsOnly) {
   for (const Layout& layout : layouts) {

@@ -226,17 +226,7 @@ const Layout layouts[] = {
     {12, 1, 5, {{Heading, 1, 1}, {Empty, 2, 2}, {Intro, 3, 5, "Telemetry"}}},
 };
 
-TEST(Vardekc, ThePageTableCoversEveryPageInChainOrder) {
-  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
-  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i) + 1);
-}
-
-TEST(Vardekc, PageLinesStartOnTheirRowsAtTheirIndents) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    expectPageLines(viewer, layout.page, layout.lines);
-  }
-}
+TEST(Vardekc, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts); }
 
 TEST(Vardekc, PagesUseTheirRowsOnlyWithWhiteBody) {
   for (const Layout& layout : layouts) {

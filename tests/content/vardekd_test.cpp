@@ -256,17 +256,7 @@ const Layout layouts[] = {
       {BigItem, 14, 14, "(12)"}}},
 };
 
-TEST(Vardekd, TwentyThreePagesInChainOrder) {
-  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
-  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i + 1));
-}
-
-TEST(Vardekd, BodyLinesStartOnTheirRowsAtTheirIndents) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    expectPageLines(viewer, layout.page, layout.lines);
-  }
-}
+TEST(Vardekd, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts); }
 
 TEST(Vardekd, PagesUseTheirRows) {
   for (const Layout& layout : layouts) {

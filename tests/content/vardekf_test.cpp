@@ -8,6 +8,7 @@
 
 #include "content/contents.hpp"
 #include "tests/content/body_lines.hpp"
+#include "tests/content/composed_line.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -234,21 +235,7 @@ TEST(Vardekf, PageFiveComposedLine) {
 
   // Its pieces: the text up to "U.S.C." and a blank, the sign alone, then
   // the closing line; nothing between them.
-  const auto& steps = viewer.pages[4].displaySteps;
-  std::size_t i = 0;
-  while (i < steps.size() && !(steps[i].kind == StepKind::PrintInline && steps[i].text == sign)) ++i;
-  ASSERT_TRUE(i > 0 && i + 1 < steps.size());
-  EXPECT_EQ(steps[i - 1].kind, StepKind::PrintInline);
-  EXPECT_EQ(steps[i - 1].text.size(), 219u);
-  EXPECT_TRUE(steps[i - 1].text.ends_with(" 47 U.S.C. "));
-  EXPECT_EQ(steps[i + 1].kind, StepKind::PrintLine);
-  EXPECT_EQ(steps[i + 1].text, " 606, RACES");
-
-  const std::vector<PrintedLine> lines = printedLines(viewer, 5);
-  const auto composed = std::find_if(lines.begin(), lines.end(), [](const PrintedLine& l) { return l.firstRow == 14; });
-  ASSERT_NE(composed, lines.end());
-  EXPECT_EQ(composed->lastRow, 16);
-  EXPECT_EQ(composed->lastColumn, 71);
+  expectComposedLine(viewer, {5, 219, " 47 U.S.C. ", " 606, RACES", 14, 16, 71});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "content/contents.hpp"
 #include "tests/content/body_lines.hpp"
+#include "tests/content/composed_line.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -470,24 +471,11 @@ TEST(Vardekg, PageNineteenComposedLine) {
 
   // Its pieces: the text up to "See" and a blank, the sign alone, the
   // closing words, then "this Part." as a line of its own.
+  const std::size_t closing = expectComposedLine(viewer, {19, 216, " See ", " 97.507 (a) of", 6, 8, 71});
   const auto steps = page(19).displaySteps;
-  std::size_t i = 0;
-  while (i < steps.size() && !(steps[i].kind == StepKind::PrintInline && steps[i].text == sign)) ++i;
-  ASSERT_TRUE(i > 0 && i + 2 < steps.size());
-  EXPECT_EQ(steps[i - 1].kind, StepKind::PrintInline);
-  EXPECT_EQ(steps[i - 1].text.size(), 216u);
-  EXPECT_TRUE(steps[i - 1].text.ends_with(" See "));
-  EXPECT_EQ(steps[i + 1].kind, StepKind::PrintLine);
-  EXPECT_EQ(steps[i + 1].text, " 97.507 (a) of");
-  EXPECT_EQ(steps[i + 2].kind, StepKind::PrintLine);
-  EXPECT_EQ(steps[i + 2].text, "this Part.");
-  EXPECT_EQ(i + 3, steps.size());
-
-  const std::vector<PrintedLine> lines = printedLines(viewer, 19);
-  const auto composed = std::find_if(lines.begin(), lines.end(), [](const PrintedLine& l) { return l.firstRow == 6; });
-  ASSERT_NE(composed, lines.end());
-  EXPECT_EQ(composed->lastRow, 8);
-  EXPECT_EQ(composed->lastColumn, 71);
+  ASSERT_EQ(closing + 2, steps.size());
+  EXPECT_EQ(steps[closing + 1].kind, StepKind::PrintLine);
+  EXPECT_EQ(steps[closing + 1].text, "this Part.");
 }
 
 // All a page prints, with every run of blanks read as one.
