@@ -18,7 +18,6 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardeka;
-constexpr int pageCount = 27;
 const std::string sign = "\025";
 
 using enum EndThen;
@@ -399,7 +398,7 @@ TEST(Vardeka, PageTwentyThreeHoldsOneBodyLineOfTwoRows) {
 // Continuing pages print their first line in the white the browse prompt
 // leaves.
 TEST(Vardeka, ContinuingPagesSetNoColourBeforeTheirFirstLine) {
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     ASSERT_FALSE(steps.empty());
@@ -555,7 +554,7 @@ TEST(Vardeka, EveryDefinedTermIsOverprintedInGreenOverItsOwnEntry) {
     }
   }
   EXPECT_EQ(total, 63u);
-  for (int page = 11; page <= pageCount; ++page) EXPECT_TRUE(overprints(viewer, page).empty()) << page;
+  for (int page = 11; page <= facts.pageCount; ++page) EXPECT_TRUE(overprints(viewer, page).empty()) << page;
 }
 
 TEST(Vardeka, BodyTextOfTheDefinitionPagesIsWhite) {
@@ -615,7 +614,7 @@ TEST(Vardeka, ComposedLinesWithSectionSigns) {
     for (int k = 0; k < c.signs; ++k) EXPECT_EQ(colour(s, c.row, c.signColumn + k), 7);
   }
   // Only these pages print section signs.
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     if (page == 18 || page == 26) continue;
     for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
       EXPECT_EQ(step.text.find('\025'), std::string_view::npos) << "page " << page;

@@ -17,7 +17,6 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekb;
-constexpr int pageCount = 18;
 
 using enum EndThen;
 
@@ -341,7 +340,7 @@ std::vector<std::vector<DisplayStep>> inlineRuns(int page) {
 
 TEST(Vardekb, ThreeComposedLinesQuoteRulesBySectionSign) {
   std::vector<std::vector<DisplayStep>> runs;
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     const auto found = inlineRuns(page);
     EXPECT_TRUE(found.empty() || page == 2 || page == 16) << page;
     runs.insert(runs.end(), found.begin(), found.end());

@@ -18,7 +18,6 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekc;
-constexpr int pageCount = 12;
 
 using enum EndThen;
 
@@ -253,7 +252,7 @@ TEST(Vardekc, PagesUseTheirRowsOnlyWithWhiteBody) {
 
 // Continuing pages print in the white the page before leaves.
 TEST(Vardekc, ContinuingPagesSetNoColourAndNoPagePrintsOverItsText) {
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     for (const DisplayStep& step : steps) {

@@ -21,7 +21,6 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekd;
-constexpr int pageCount = 23;
 const std::string sign = "\025";
 
 using enum EndThen;
@@ -587,7 +586,7 @@ TEST(Vardekd, ColoursOfEveryPage) {
     if (e.frequencies.empty()) red[e.page].insert(e.row);
   const std::map<int, std::set<int>> green = {{1, {10}}, {2, {18}}, {3, {15}}, {4, {15}},
                                               {5, {18}}, {6, {8}},  {16, {15}}};
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const Screen s = pageScreen(viewer, page);
     for (int row = 1; row <= 22; ++row)
@@ -600,7 +599,7 @@ TEST(Vardekd, ColoursOfEveryPage) {
 }
 
 TEST(Vardekd, PagesThatGoOnSetNoColourBeforeTheirFirstLineUnlessItIsAGroupHeading) {
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     if (sectionOpenedBy(facts, page)) continue;
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
@@ -651,7 +650,7 @@ TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
   };
   std::map<int, std::vector<const Citation*>> byPage;
   for (const Citation& c : citations) byPage[c.page].push_back(&c);
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const Screen s = pageScreen(viewer, page);
     int signsOnScreen = 0;

@@ -20,7 +20,6 @@ using namespace std::string_literals;
 const ViewerContent& viewer = content::vardeke;
 const std::string sign = "\025";
 
-constexpr int pageCount = 13;
 
 using enum EndThen;
 
@@ -121,8 +120,8 @@ const std::vector<PageLayout> pageTable = {
 };
 
 TEST(VardekePages, ThirteenPagesInTheTable) {
-  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(pageCount));
-  ASSERT_EQ(pageTable.size(), static_cast<std::size_t>(pageCount));
+  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(facts.pageCount));
+  ASSERT_EQ(pageTable.size(), static_cast<std::size_t>(facts.pageCount));
 }
 
 TEST(VardekePages, LinesLieOnTheRowsOfThePageTable) {
@@ -179,7 +178,7 @@ TEST(VardekePages, ContinuingPagesSetNoColourAndPrintInWhite) {
 // Headings red, the shift-register header green, all else white; no term is
 // highlighted over the text.
 TEST(VardekePages, ColoursAreRedGreenOrWhiteOnly) {
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
       if (step.kind == StepKind::SetColour) {
@@ -226,7 +225,7 @@ Indent indentOf(const std::string& label, int page) {
 TEST(VardekeIndents, ParagraphsFollowTheIndentTable) {
   int hanging = 0;
   int bodyLines = 0;
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     for (const PrintedLine& line : printedLines(viewer, page)) {
       if (line.text.empty() || line.firstColumn != 1) continue;              // empty rows, headings
       if (page == 4 && line.firstRow >= 7 && line.firstRow <= 10) continue;  // the shift-register table
@@ -255,7 +254,7 @@ TEST(VardekeIndents, ParagraphsFollowTheIndentTable) {
 
 TEST(VardekeIndents, EveryRomanSubItemAppears) {
   std::vector<std::string> labels;
-  for (int page = 1; page <= pageCount; ++page)
+  for (int page = 1; page <= facts.pageCount; ++page)
     for (const PrintedLine& line : printedLines(viewer, page))
       if (line.firstColumn == 1) {
         const std::string label = labelOf(line.text.substr(0, std::min<std::size_t>(80, line.text.size())));
@@ -328,7 +327,7 @@ const std::vector<Composed> composedLines = {
 
 TEST(VardekeSectionSigns, FiveComposedLinesPrintTheSignAsAStepOfItsOwn) {
   int signs = 0;
-  for (int page = 1; page <= pageCount; ++page)
+  for (int page = 1; page <= facts.pageCount; ++page)
     for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
       if (step.text.find(sign) != std::string_view::npos) {
         ++signs;

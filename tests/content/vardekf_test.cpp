@@ -81,8 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName
 struct PageFacts {
   int page;
   std::vector<std::string> keys;  // the way to the page from the program start
-  std::string heading;            // empty on a page that continues its section
-  int headingColumn;
   std::vector<BodyLine> lines;
   int lastRow;
 };
@@ -91,8 +89,6 @@ const std::vector<PageFacts>& pageTable() {
   static const std::vector<PageFacts> table = {
       {1,
        {"A"},
-       "OPERATION DURING A DISASTER",
-       27,
        {{3, 5, 9, "(A)"},
         {6, 9, 9, ""},
         {8, 5, 9, "(B)"},
@@ -101,13 +97,11 @@ const std::vector<PageFacts>& pageTable() {
         {15, 5, 9, "(C)"},
         {18, 9, 9, ""}},
        20},
-      {2, {"A", "D"}, "", 0, {{1, 5, 9, "(D)"}, {4, 9, 9, ""}}, 4},
-      {3, {"B"}, "SAFETY OF LIFE AND PROTECTION OF PROPERTY", 21, {{3, 5, 0, "No"}, {6, 0, 0, ""}}, 6},
-      {4, {"C"}, "STATION IN DISTRESS", 30, {{3, 5, 9, "(A)"}, {6, 5, 9, "(B)"}}, 8},
+      {2, {"A", "D"}, {{1, 5, 9, "(D)"}, {4, 9, 9, ""}}, 4},
+      {3, {"B"}, {{3, 5, 0, "No"}, {6, 0, 0, ""}}, 6},
+      {4, {"C"}, {{3, 5, 9, "(A)"}, {6, 5, 9, "(B)"}}, 8},
       {5,
        {"D"},
-       "RADIO AMATEUR CIVIL EMERGENCY SERVICE",
-       23,
        {{3, 5, 9, "(A)"},
         {6, 9, 9, ""},
         {9, 9, 9, ""},
@@ -118,8 +112,6 @@ const std::vector<PageFacts>& pageTable() {
        21},
       {6,
        {"D", "D"},
-       "",
-       0,
        {{1, 13, 13, ""},
         {3, 13, 13, ""},
         {4, 9, 13, "(2)"},
@@ -135,8 +127,6 @@ const std::vector<PageFacts>& pageTable() {
        20},
       {7,
        {"D", "D", "D"},
-       "",
-       0,
        {{1, 9, 13, "(2)"},
         {3, 13, 13, ""},
         {4, 13, 17, "(I)"},
@@ -150,8 +140,6 @@ const std::vector<PageFacts>& pageTable() {
        21},
       {8,
        {"D", "D", "D", "D"},
-       "",
-       0,
        {{1, 13, 13, ""}, {2, 9, 13, "(3)"}, {3, 13, 13, ""}, {6, 9, 13, "(4)"}, {9, 13, 13, ""}, {12, 13, 13, ""}},
        14},
   };
@@ -164,7 +152,7 @@ TEST(Vardekf, BodyLinesStartOnTheirRowsAndEndBeforeTheNext) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
     std::vector<PrintedLine> lines = printedLines(viewer, p.page);
-    if (!p.heading.empty()) {
+    if (sectionOpenedBy(facts, p.page)) {
       // The heading and the empty line that leaves row 2 blank.
       ASSERT_GE(lines.size(), 2u);
       EXPECT_EQ(lines[0].firstRow, 1);
@@ -188,7 +176,7 @@ TEST(Vardekf, RowsUsed) {
     SCOPED_TRACE("page " + std::to_string(p.page));
     const Screen s = screenAfter(viewer, p.keys);
     for (int row = 1; row <= p.lastRow; ++row)
-      EXPECT_EQ(rowBlank(s, row), row == 2 && !p.heading.empty()) << "row " << row;
+      EXPECT_EQ(rowBlank(s, row), row == 2 && sectionOpenedBy(facts, p.page)) << "row " << row;
     for (int row = p.lastRow + 1; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
   }
 }
@@ -198,7 +186,7 @@ TEST(Vardekf, BodyTextInWhite) {
     SCOPED_TRACE("page " + std::to_string(p.page));
     const Screen s = screenAfter(viewer, p.keys);
     int firstBodyRow = 1;
-    if (!p.heading.empty()) {
+    if (sectionOpenedBy(facts, p.page)) {
       firstBodyRow = 3;
     } else {
       // It prints in the white the page before leaves in force.

@@ -24,7 +24,6 @@ const ViewerContent& viewer = content::vardekg;
 
 const std::string horizontal = "\xCD";  // the frame's double line
 const std::string sign = "\025";
-const int pageCount = 22;
 
 std::string repeated(const std::string& s, int times) {
   std::string out;
@@ -105,10 +104,16 @@ INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName
 
 const Page& page(int number) { return viewer.pages[static_cast<std::size_t>(number - 1)]; }
 
+// The heading of the section a page opens: one or two rows; none on a page
+// that continues its section.
+const std::vector<HeadingRow>& heading(int number) {
+  static const std::vector<HeadingRow> none;
+  const Section* opened = sectionOpenedBy(facts, number);
+  return opened ? opened->heading : none;
+}
+
 struct PageFacts {
   int page;
-  std::vector<std::string> heading;  // one or two rows; empty on a page that continues its section
-  std::vector<int> headingColumns;
   std::vector<BodyLine> lines;  // every line below the heading, the table's included
   int lastRow;
 };
@@ -116,8 +121,6 @@ struct PageFacts {
 const std::vector<PageFacts>& pageTable() {
   static const std::vector<PageFacts> table = {
       {1,
-       {"QUALIFYING FOR AN AMATEUR OPERATOR LICENSE"},
-       {21},
        {{3, 5, 0, "An"},
         {6, 0, 0, ""},
         {7, 5, 5, "(A)"},
@@ -127,8 +130,6 @@ const std::vector<PageFacts>& pageTable() {
         {11, 5, 5, "(E)"}},
        11},
       {2,
-       {"ELEMENT STANDARDS"},
-       {32},
        {{3, 5, 9, "(A)"},
         {6, 9, 9, ""},
         {9, 9, 13, "(1)"},
@@ -140,8 +141,6 @@ const std::vector<PageFacts>& pageTable() {
         {19, 9, 13, "(2)"}},
        21},
       {3,
-       {},
-       {},
        {{1, 9, 13, "(3)"},
         {4, 9, 13, "(4)"},
         {7, 9, 13, "(5)"},
@@ -158,8 +157,6 @@ const std::vector<PageFacts>& pageTable() {
         {21, 9, 9, ""}},
        21},
       {4,
-       {},
-       {},
        {{1, 5, 5, "(4)"},
         {2, 10, 10, ""},
         {3, 5, 5, "(5)"},
@@ -177,8 +174,6 @@ const std::vector<PageFacts>& pageTable() {
         {15, 9, 9, ""}},
        15},
       {5,
-       {"ELEMENT CREDIT"},
-       {34},
        {{3, 5, 9, "(A)"},
         {5, 9, 13, "(1)"},
         {8, 13, 13, ""},
@@ -188,10 +183,8 @@ const std::vector<PageFacts>& pageTable() {
         {16, 9, 13, "(5)"},
         {19, 13, 13, ""}},
        20},
-      {6, {}, {}, {{1, 11, 15, "(1)"}, {4, 11, 15, "(2)"}, {7, 5, 9, "(B)"}}, 8},
+      {6, {{1, 11, 15, "(1)"}, {4, 11, 15, "(2)"}, {7, 5, 9, "(B)"}}, 8},
       {7,
-       {"PREPARING AN EXAMINATION"},
-       {29},
        {{3, 5, 9, "(A)"},
         {6, 9, 9, ""},
         {8, 9, 13, "(1)"},
@@ -202,10 +195,8 @@ const std::vector<PageFacts>& pageTable() {
         {16, 5, 9, "(D)"},
         {18, 9, 9, ""}},
        20},
-      {8, {}, {}, {{1, 9, 9, ""}, {3, 5, 9, "(E)"}, {6, 9, 9, ""}, {9, 9, 9, ""}}, 9},
+      {8, {{1, 9, 9, ""}, {3, 5, 9, "(E)"}, {6, 9, 9, ""}, {9, 9, 9, ""}}, 9},
       {9,
-       {"ADMINISTERING AN EXAMINATION"},
-       {27},
        {{3, 5, 9, "(A)"},
         {6, 9, 9, ""},
         {8, 5, 9, "(B)"},
@@ -217,8 +208,6 @@ const std::vector<PageFacts>& pageTable() {
         {22, 9, 9, ""}},
        22},
       {10,
-       {},
-       {},
        {{1, 5, 9, "(F)"},
         {4, 9, 9, ""},
         {5, 5, 9, "(G)"},
@@ -229,10 +218,8 @@ const std::vector<PageFacts>& pageTable() {
         {15, 9, 13, "(3)"},
         {18, 13, 13, ""}},
        20},
-      {11, {}, {}, {{1, 13, 13, ""}, {3, 13, 13, ""}}, 5},
+      {11, {{1, 13, 13, ""}, {3, 13, 13, ""}}, 5},
       {12,
-       {"TECHNICIAN, GENERAL, ADVANCED AND AMATEUR EXTRA", "CLASS OPERATOR LICENSE EXAMINATION"},
-       {18, 24},
        {{3, 5, 9, "(A)"},
         {6, 5, 9, "(B)"},
         {7, 9, 9, ""},
@@ -241,11 +228,9 @@ const std::vector<PageFacts>& pageTable() {
         {16, 5, 9, "(E)"},
         {17, 9, 9, ""}},
        18},
-      {13, {}, {}, {{1, 5, 9, "(F)"}, {4, 9, 9, ""}}, 6},
-      {14, {"NOVICE CLASS OPERATOR LICENSE EXAMINATION"}, {21}, {{3, 5, 9, "(A)"}, {6, 5, 9, "(B)"}, {7, 9, 9, ""}}, 9},
+      {13, {{1, 5, 9, "(F)"}, {4, 9, 9, ""}}, 6},
+      {14, {{3, 5, 9, "(A)"}, {6, 5, 9, "(B)"}, {7, 9, 9, ""}}, 9},
       {15,
-       {"VOLUNTEER EXAMINER REQUIREMENTS"},
-       {26},
        {{3, 5, 9, "(A)"},
         {4, 5, 9, "(B)"},
         {7, 9, 9, ""},
@@ -255,15 +240,9 @@ const std::vector<PageFacts>& pageTable() {
         {16, 5, 9, "(D)"},
         {19, 9, 9, ""}},
        19},
-      {16, {"VOLUNTEER EXAMINER CONDUCT"}, {29}, {{3, 5, 0, "No"}, {6, 0, 0, ""}}, 7},
-      {17,
-       {"COORDINATING EXAMINATION SESSIONS"},
-       {24},
-       {{3, 5, 9, "(A)"}, {5, 5, 9, "(B)"}, {8, 9, 9, ""}, {10, 5, 9, "(C)"}},
-       11},
+      {16, {{3, 5, 0, "No"}, {6, 0, 0, ""}}, 7},
+      {17, {{3, 5, 9, "(A)"}, {5, 5, 9, "(B)"}, {8, 9, 9, ""}, {10, 5, 9, "(C)"}}, 11},
       {18,
-       {"VEC QUALIFICATIONS"},
-       {32},
        {{3, 5, 0, "No"},
         {6, 5, 9, "(A)"},
         {8, 5, 9, "(B)"},
@@ -273,10 +252,8 @@ const std::vector<PageFacts>& pageTable() {
         {16, 9, 9, ""},
         {19, 9, 9, ""}},
        21},
-      {19, {"QUESTION POOL"}, {35}, {{3, 5, 0, "All"}, {6, 0, 0, ""}, {9, 0, 0, "this Part."}}, 9},
+      {19, {{3, 5, 0, "All"}, {6, 0, 0, ""}, {9, 0, 0, "this Part."}}, 9},
       {20,
-       {"ACCREDITING VEs"},
-       {34},
        {{3, 5, 9, "(A)"},
         {4, 9, 13, "(1)"},
         {6, 9, 13, "(2)"},
@@ -286,8 +263,6 @@ const std::vector<PageFacts>& pageTable() {
         {15, 9, 9, ""}},
        16},
       {21,
-       {"REIMBURSEMENT FOR EXPENSES"},
-       {28},
        {{3, 5, 9, "(A)"},
         {6, 5, 9, "(B)"},
         {7, 9, 9, ""},
@@ -296,7 +271,7 @@ const std::vector<PageFacts>& pageTable() {
         {15, 5, 9, "(D)"},
         {18, 9, 9, ""}},
        20},
-      {22, {}, {}, {{1, 5, 9, "(E)"}, {3, 5, 9, "(F)"}, {6, 5, 9, "(G)"}, {7, 9, 9, ""}}, 9},
+      {22, {{1, 5, 9, "(E)"}, {3, 5, 9, "(F)"}, {6, 5, 9, "(G)"}, {7, 9, 9, ""}}, 9},
   };
   return table;
 }
@@ -304,12 +279,12 @@ const std::vector<PageFacts>& pageTable() {
 // A page whose heading takes one row leaves row 2 blank; page 3 leaves
 // row 12 blank above its table.
 bool blankByDesign(const PageFacts& p, int row) {
-  return (p.heading.size() == 1 && row == 2) || (p.page == 3 && row == 12);
+  return (heading(p.page).size() == 1 && row == 2) || (p.page == 3 && row == 12);
 }
 
 TEST(Vardekg, TwentyTwoPagesInTheChain) {
-  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(pageCount));
-  for (int number = 1; number <= pageCount; ++number)
+  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(facts.pageCount));
+  for (int number = 1; number <= facts.pageCount; ++number)
     EXPECT_EQ(pageTable()[static_cast<std::size_t>(number - 1)].page, number);
 }
 
@@ -318,14 +293,15 @@ TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
     SCOPED_TRACE("page " + std::to_string(p.page));
     std::vector<PrintedLine> lines = printedLines(viewer, p.page);
     // The heading rows, then for a one-row heading the empty line on row 2.
-    const std::size_t headingLines = p.heading.size() + (p.heading.size() == 1 ? 1 : 0);
+    const std::vector<HeadingRow>& rows = heading(p.page);
+    const std::size_t headingLines = rows.size() + (rows.size() == 1 ? 1 : 0);
     ASSERT_GE(lines.size(), headingLines);
-    for (std::size_t i = 0; i < p.heading.size(); ++i) {
-      EXPECT_EQ(lines[i].text, p.heading[i]);
-      EXPECT_EQ(lines[i].firstRow, static_cast<int>(i) + 1);
-      EXPECT_EQ(lines[i].firstColumn, p.headingColumns[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(lines[i].text, rows[i].text);
+      EXPECT_EQ(lines[i].firstRow, rows[i].row);
+      EXPECT_EQ(lines[i].firstColumn, rows[i].column);
     }
-    if (p.heading.size() == 1) {
+    if (rows.size() == 1) {
       EXPECT_TRUE(lines[1].text.empty());
       EXPECT_EQ(lines[1].firstRow, 2);
     }
@@ -358,7 +334,8 @@ TEST(Vardekg, TableHeadInGreenTextInWhite) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
     const Screen s = pageScreen(viewer, p.page);
-    const int firstBodyRow = static_cast<int>(p.heading.size()) + (p.heading.size() == 1 ? 2 : 1);
+    const std::size_t headingRows = heading(p.page).size();
+    const int firstBodyRow = static_cast<int>(headingRows) + (headingRows == 1 ? 2 : 1);
     for (int row = firstBodyRow; row <= std::min(p.lastRow, 21); ++row) {
       const int expected = p.page == 3 && (row == 13 || row == 14) ? 2 : 7;
       for (int column = 1; column <= 80; ++column)
@@ -371,7 +348,7 @@ TEST(Vardekg, TableHeadInGreenTextInWhite) {
 
 TEST(Vardekg, PagesThatContinueASectionPrintInTheWhiteLeftInForce) {
   for (const PageFacts& p : pageTable()) {
-    if (!p.heading.empty()) continue;
+    if (!heading(p.page).empty()) continue;
     SCOPED_TRACE("page " + std::to_string(p.page));
     for (const DisplayStep& step : page(p.page).displaySteps) {
       if (step.kind == StepKind::PrintLine || step.kind == StepKind::PrintInline) break;
@@ -449,7 +426,7 @@ TEST(Vardekg, PageNineEndsBesideItsFooter) {
 }
 
 TEST(Vardekg, OnlyPageNineteenCarriesASectionSign) {
-  for (int number = 1; number <= pageCount; ++number) {
+  for (int number = 1; number <= facts.pageCount; ++number) {
     const Screen s = pageScreen(viewer, number);
     for (int row = 1; row <= 22; ++row) {
       const std::size_t at = rowText(s, row).find(sign);
