@@ -20,7 +20,6 @@ using namespace std::string_literals;
 const ViewerContent& viewer = content::vardeke;
 const std::string sign = "\025";
 
-
 using enum EndThen;
 
 const ProgramFacts facts = {

@@ -20,16 +20,16 @@ using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekf;
 
-const std::string horizontal = "\xCD";  // the frame's double line
 const std::string sign = "\025";
 
 using enum EndThen;
 
 const ProgramFacts facts = {
     .content = &viewer,
+    // Over the frame's double line, which shows at both ends.
     .titleRow = {{1, "\xC9", 2},
-                 {2, horizontal, 2},
-                 {16, horizontal, 2},
+                 {2, "\xCD", 2},
+                 {16, "\xCD", 2},
                  {17, "{", 2},
                  {18, " SUBPART ", 4},
                  {27, "[", 2},
@@ -37,8 +37,8 @@ const ProgramFacts facts = {
                  {29, "]", 2},
                  {30, " PROVIDING EMERGENCY COMMUNICATIONS ", 4},
                  {66, "}", 2},
-                 {67, horizontal, 2},
-                 {79, horizontal, 2},
+                 {67, "\xCD", 2},
+                 {79, "\xCD", 2},
                  {80, "\xBB", 2}},
     .sections = {{'A', 6, "97.401 Operating during a disaster", 1, {{1, 27, "OPERATION DURING A DISASTER"}}},
                  {'B',

@@ -22,21 +22,15 @@ using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekg;
 
-const std::string horizontal = "\xCD";  // the frame's double line
 const std::string sign = "\025";
-
-std::string repeated(const std::string& s, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += s;
-  return out;
-}
 
 using enum EndThen;
 
 const ProgramFacts facts = {
     .content = &viewer,
+    // Over the frame's double line, which shows at both ends.
     .titleRow = {{1, "\xC9", 2},
-                 {2, repeated(horizontal, 17), 2},
+                 {2, std::string(17, '\xCD'), 2},
                  {19, "{", 2},
                  {20, " ", 2},
                  {21, "SUBPART", 4},
@@ -47,7 +41,7 @@ const ProgramFacts facts = {
                  {32, " QUALIFYING EXAMINATION SYSTEMS", 4},
                  {63, " ", 2},
                  {64, "}", 2},
-                 {65, repeated(horizontal, 15), 2},
+                 {65, std::string(15, '\xCD'), 2},
                  {80, "\xBB", 2}},
     .sections =
         {{'A',
