@@ -1,5 +1,9 @@
 #include "engine/run_viewer.hpp"
 
+#include "console/script_backend.hpp"
+#include "content/colours.hpp"
+#include "content/layout.hpp"
+#include "engine/draw_steps.hpp"
 #include "engine/end_screen.hpp"
 #include "engine/hand_over.hpp"
 #include "engine/menu_screen.hpp"
@@ -7,8 +11,43 @@
 
 namespace vardek {
 
-ViewerEnd runViewer(Console& console, const ViewerContent& content) {
+namespace {
+
+bool opensSection(const ViewerContent& content, int page) {
+  for (const MenuEntry& entry : content.menuEntries)
+    if (entry.firstPage == page) return true;
+  return false;
+}
+
+// The console as the keys from the menu leave it on the way to `page`: the
+// program start and the menu screen, then the colour in force. A section's
+// first page comes from the menu, which draws its prompt last; a later page
+// comes from the page before it, whose browse prompt leaves white, the
+// colour that pages continuing a section print in.
+void enterAt(Console& console, const ViewerContent& content, int page) {
+  console.startUp(0);
+  console.clearScreen();
+  console.selectScreen(0, 0, 0);
+  int colour = colour::white;
+  if (opensSection(content, page)) {
+    // The prompt drawn on a console of its own, after the menu's white.
+    ScriptBackend quiet({}, false);
+    Console menu(quiet);
+    menu.setColour(colour::white, layout::background);
+    drawSteps(menu, content.menuPrompt);
+    colour = menu.foreground();
+  }
+  console.setColour(colour, layout::background);
+}
+
+}  // namespace
+
+ViewerEnd runViewer(Console& console, const ViewerContent& content, int startPage) {
   Destination next = Destination::programStart();
+  if (startPage > 0) {
+    enterAt(console, content, startPage);
+    next = Destination::toPage(startPage);
+  }
   for (;;) {
     switch (next.screen) {
       case Destination::Screen::ProgramStart:

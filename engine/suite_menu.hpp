@@ -13,6 +13,7 @@ struct SuiteChoice {
   enum class Kind { Viewer, Leave, InputEnded };
   Kind kind = Kind::Leave;
   const ViewerContent* viewer = nullptr;  // for Kind::Viewer
+  int page = 0;                           // a page found: the viewer is to start on it (from 1)
 };
 
 // The master program's menu, drawn like a viewer's: the green frame, one
@@ -22,5 +23,16 @@ struct SuiteChoice {
 // key. Draws it, reads one key and says what it leads to; a key it does not
 // take is answered here.
 SuiteChoice showSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice);
+
+// The master program's screen without its lines: the frame, the suite's
+// title and the prompt, on a cleared screen. The find's screens are drawn
+// in it.
+void drawSuiteFrame(Console& console);
+
+// The master program's menu, as showSuiteMenu shows it.
+void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice);
+
+// The row below the frame where the master program's notices stand.
+inline constexpr int suiteNoticeRow = 24;
 
 }  // namespace vardek
