@@ -13,6 +13,7 @@ import shlex
 import signal
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -153,16 +154,74 @@ class CommandLine(unittest.TestCase):
             with self.subTest(name=name):
                 helped = self.run_program(name, "--help")
                 self.assertEqual((helped.returncode, helped.stderr), (0, b""))
-                self.assertTrue(helped.stdout.decode().startswith(f"Usage: {name} "))
-                self.assertIn(b"Q", helped.stdout)
+                text = helped.stdout.decode()
+                self.assertTrue(text.startswith(f"Usage: {name} "))
+                self.assertIn("Q", text)
+                self.assertEqual([line for line in text.split("\n") if len(line) > 80], [])
+                options = ["--find", "--section"] if name == "MENU" else ["--page", "--section", "--text"]
+                for option in options:
+                    # Told of, with an example.
+                    self.assertIn(f"  {option} ", text)
+                    self.assertIn(f"  {name} {option} ", text)
+                usage = text.split("\n")[0]
                 version = self.run_program(name, "--version")
                 self.assertEqual((version.returncode, version.stderr), (0, b""))
                 self.assertRegex(version.stdout.decode(), rf"^{name} \d+\.\d+\.\d+\n$")
-                for wrong in (["foo"], ["--help", "foo"], ["-x"]):
+                for wrong, says in ((["foo"], "unexpected argument 'foo'"), (["--help", "foo"], "unexpected argument 'foo'"),
+                                    (["-x"], "unknown option '-x'"), (["--bogus"], "unknown option '--bogus'")):
                     refused = self.run_program(name, *wrong)
                     self.assertEqual((refused.returncode, refused.stdout), (2, b""))
-                    self.assertEqual(refused.stderr.decode().count("\n"), 1)
-                    self.assertTrue(refused.stderr.decode().startswith(f"Usage: {name} "))
+                    self.assertEqual(refused.stderr.decode().split("\n"), [f"{name}: {says}", usage, ""])
+
+    def test_a_wrong_page_or_section_says_what_the_viewer_holds(self):
+        cases = [
+            (["--page", "19"], "VARDEKB: no page 19 (pages 1 to 18)"),
+            (["--page", "0"], "VARDEKB: no page 0 (pages 1 to 18)"),
+            (["--page", "99999999999"], "VARDEKB: no page 99999999999 (pages 1 to 18)"),
+            (["--page", "x"], "VARDEKB: --page needs a number (pages 1 to 18)"),
+            (["--page", "-1"], "VARDEKB: --page needs a number (pages 1 to 18)"),
+            (["--page"], "VARDEKB: --page needs a number (pages 1 to 18)"),
+            (["--section", "97.5"], "VARDEKB: no section 97.5 (sections 97.101 to 97.121)"),
+            (["--section", "115"], "VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"),
+            (["--section"], "VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"),
+        ]
+        for args, says in cases:
+            with self.subTest(args=args):
+                # Standard input is no terminal: had the viewer tried to start, it would say so.
+                refused = self.run_program("VARDEKB", *args)
+                self.assertEqual((refused.returncode, refused.stdout, refused.stderr.decode()), (2, b"", says + "\n"))
+
+    def test_find_prints_a_line_per_page_as_grep_does(self):
+        found = self.run_program("MENU", "--find", "Third-Party  COMMUNICATIONS")
+        self.assertEqual((found.returncode, found.stderr), (0, b""))
+        self.assertIn("VARDEKB:12:97.115 Third party traffic: THIRD-PARTY COMMUNICATIONS", found.stdout.decode())
+        # The words of a phrase may come as several arguments.
+        self.assertEqual(self.run_program("MENU", "--find", "Third-Party", "communications").stdout, found.stdout)
+        none = self.run_program("MENU", "--find", "no such words in any rule")
+        self.assertEqual((none.returncode, none.stdout, none.stderr), (1, b"", b""))
+        for args in (["--find"], ["--find", ""], ["--find", "  "]):
+            with self.subTest(args=args):
+                refused = self.run_program("MENU", *args)
+                self.assertEqual((refused.returncode, refused.stdout), (2, b""))
+                self.assertEqual(refused.stderr.decode(), "MENU: --find needs a phrase to look for\n")
+
+    def test_menu_section_starts_the_viewer_that_holds_it_on_its_page(self):
+        with tempfile.TemporaryDirectory() as stubs:
+            stub = os.path.join(stubs, "VARDEKB")
+            with open(stub, "w") as f:
+                f.write('#!/bin/sh\necho "VARDEKB $*"\n')
+            os.chmod(stub, 0o755)
+            env = dict(os.environ, PATH=stubs + ":/usr/bin:/bin")
+            run = subprocess.run([os.path.join(BINDIR, "MENU"), "--section", "97.115"], capture_output=True, env=env,
+                                 stdin=subprocess.DEVNULL, timeout=10)
+            self.assertEqual((run.returncode, run.stdout, run.stderr), (0, b"VARDEKB --page 12\n", b""))
+            missing = subprocess.run([os.path.join(BINDIR, "MENU"), "--section", "97.303"], capture_output=True,
+                                     env=env, stdin=subprocess.DEVNULL, timeout=10)
+            self.assertEqual((missing.returncode, missing.stderr), (127, b"MENU: cannot start VARDEKD: not found on PATH\n"))
+        unknown = self.run_program("MENU", "--section", "97.999")
+        self.assertEqual(unknown.returncode, 2)
+        self.assertRegex(unknown.stderr.decode(), r"^MENU: no section 97\.999 \(sections 97\.1 to 97\.27, 97\.101 to "
+                                                  r"97\.121, .*97\.501 to 97\.527\)\n$")
 
     def shown(self, name, *keys):
         out = subprocess.run([os.path.join(BINDIR, "showscreen"), "--plain", name, *keys], capture_output=True,
