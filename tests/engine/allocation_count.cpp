@@ -81,5 +81,30 @@ TEST(Allocation, SuiteMenuChoosesWithoutAllocating) {
   EXPECT_EQ(during, 0);
 }
 
+TEST(Allocation, TypingAPhraseIntoMenusFindAllocatesNothing) {
+  const auto viewers = content::all();
+  // Typed, a refused key, deleted, Escape, and a letter on the menu again.
+  ScriptBackend backend({Key("/"), Key("a"), Key(" "), Key("\t"), Key("b"), Key("\b"), Key("\x1b"), Key("b")}, false);
+  Console console(backend);
+  const long before = allocations.load();
+  const SuiteChoice choice = showSuiteMenu(console, viewers, {});
+  const long during = allocations.load() - before;
+  ASSERT_EQ(choice.kind, SuiteChoice::Kind::Viewer);
+  EXPECT_EQ(during, 0);
+}
+
+TEST(Allocation, AViewerStartedOnAPageAllocatesNothing) {
+  for (const ViewerContent* content : content::all()) {
+    SCOPED_TRACE(std::string(content->programName));
+    const int last = static_cast<int>(content->pages.size());
+    ScriptBackend backend({Key("u"), Key("x"), Key("d"), Key("d"), Key("q")}, false);
+    Console console(backend);
+    const long before = allocations.load();
+    const ViewerEnd end = runViewer(console, *content, last);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(end.kind, ViewerEnd::Kind::HandOver);
+  }
+}
+
 }  // namespace
 }  // namespace vardek
