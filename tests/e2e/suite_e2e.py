@@ -43,6 +43,13 @@ class SuitePane(tmux_pane.Pane):
         self.keys("Enter")
 
 
+def showscreen(name, *keys):
+    """The 25 rows the engine draws for the viewer after the keys."""
+    out = subprocess.run([os.path.join(BINDIR, "showscreen"), "--plain", name, *keys], capture_output=True,
+                         text=True, check=True).stdout.split("\n")
+    return [row[3:] for row in out[0:50:2]]
+
+
 def on_menu(pane):
     return "PART 97" in pane.grid().text(1) and "Press letter to locate" in pane.grid().text(22)
 
@@ -120,6 +127,42 @@ class Suite(unittest.TestCase):
         self.assertTrue(pane.cursor_shown())
         pane.run("echo status=$?")
         pane.wait_line(f"status={128 + signal.SIGTERM}")
+
+    def test_slash_finds_a_phrase_and_a_letter_opens_the_page_found(self):
+        pane = self.pane
+        pane.shell(BINDIR + ":/usr/bin:/bin")
+        pane.run("MENU")
+        wait_for(lambda: on_menu(pane), message="MENU")
+        pane.settle()
+        pane.literal("/")
+        pane.wait_text(21, "Find: _", 17)
+        pane.literal("third-PARTY communications")
+        pane.keys("Enter")
+        grid = pane.wait_text(3, 'Pages that hold "third-PARTY communications"', 3)
+        row = next(r for r in grid.screen() if "VARDEKB 97.115" in r)
+        pane.literal(row[3].lower())
+        # VARDEKB on the first page of 97.115, as its letter H opens it.
+        want = [(line + " " * 80)[:80] for line in showscreen("VARDEKB", "h")]
+        wait_for(lambda: pane.grid().screen() == want, message="VARDEKB's page 12")
+        pane.literal("q")
+        wait_for(lambda: "SUBPART" in pane.grid().text(1), message="VARDEKB's menu")
+        pane.literal("q")
+        wait_for(lambda: on_menu(pane), message="MENU again")
+
+    def test_page_starts_a_viewer_on_its_first_or_last_page(self):
+        for name in built(VIEWERS):
+            letter = next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
+            pages = len(subprocess.run([os.path.join(BINDIR, name), "--text"], capture_output=True, text=True,
+                                       check=True).stdout.split("\f\n"))
+            for page in (1, pages):
+                with self.subTest(name=name, page=page), tmux_pane.Pane(prefix="vardek-page-") as pane:
+                    pane.start([os.path.join(BINDIR, name), "--page", str(page)],
+                               env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "PATH": BINDIR + ":/usr/bin:/bin"})
+                    # As the first letter and D reach it, and D goes on from there.
+                    for keys in ([letter] + ["d"] * (page - 1), [letter] + ["d"] * page):
+                        want = [(line + " " * 80)[:80] for line in showscreen(name, *keys)]
+                        wait_for(lambda: pane.grid().screen() == want, message=f"{name} after {keys}")
+                        pane.literal("d")
 
     def test_a_viewer_that_cannot_start_gets_a_notice_and_the_menu_stays(self):
         pane = self.pane
@@ -223,14 +266,9 @@ class CommandLine(unittest.TestCase):
         self.assertRegex(unknown.stderr.decode(), r"^MENU: no section 97\.999 \(sections 97\.1 to 97\.27, 97\.101 to "
                                                   r"97\.121, .*97\.501 to 97\.527\)\n$")
 
-    def shown(self, name, *keys):
-        out = subprocess.run([os.path.join(BINDIR, "showscreen"), "--plain", name, *keys], capture_output=True,
-                             text=True, check=True).stdout.split("\n")
-        return [row[3:].rstrip() for row in out[0:50:2]]
-
     def first_page_rows(self, name):
-        letter = next(row[20] for row in self.shown(name) if row[19:20] == "[" and row[21:22] == "]")
-        return self.shown(name, letter)[:21]
+        letter = next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
+        return [row.rstrip() for row in showscreen(name, letter)[:21]]
 
     def test_text_prints_the_pages_a_form_feed_between_them(self):
         for name in built(VIEWERS):
