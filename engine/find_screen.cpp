@@ -10,6 +10,7 @@
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/section.hpp"
 #include "engine/wait_for_key.hpp"
 
@@ -50,9 +51,14 @@ constexpr int titleWidth = 18;
 constexpr int pageColumn = 41;  // the number ends in the column after it
 constexpr int wordsColumn = 44;
 constexpr int wordsWidth = screenColumns - 1 - wordsColumn;
-// Q, D and U are the list's own keys.
+// The list's own keys, which no page found may take.
+constexpr char moreLetter = 'D';
+constexpr char beforeLetter = 'U';
 constexpr std::string_view hitLetters = "ABCEFGHIJKLMNOPRSTVWXYZ";
 static_assert(hitsShown <= static_cast<int>(hitLetters.size()));
+static_assert(hitLetters.find(moreLetter) == std::string_view::npos &&
+              hitLetters.find(beforeLetter) == std::string_view::npos &&
+              hitLetters.find(layout::returnLetter) == std::string_view::npos);
 
 constexpr char backspace[] = "\b";
 constexpr char enter[] = "\r";
@@ -116,8 +122,7 @@ Typed typePhrase(Console& console, std::span<const ViewerContent* const> viewers
     notice = {};
     const bool taken = printable(key) ? phrase.add(key.view()[0]) : key == backspace && phrase.removeLast();
     if (taken) continue;
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
   }
 }
 
@@ -125,7 +130,7 @@ Typed typePhrase(Console& console, std::span<const ViewerContent* const> viewers
 std::string_view cut(std::string_view text, int width) { return text.substr(0, static_cast<std::size_t>(width)); }
 
 void drawHit(Console& console, int row, char letter, const FoundPage& found) {
-  drawMenuLine(console, row, letterColumn, letter, colour::white);
+  drawKeyBox(console, row, letterColumn, letter, colour::white);
   printAt(console, row, programColumn, colour::green, found.viewer->programName);
   const std::string name = sectionName(*found.section);
   const std::string_view number = sectionNumber(*found.section);
@@ -138,7 +143,7 @@ void drawHit(Console& console, int row, char letter, const FoundPage& found) {
 }
 
 void drawKey(Console& console, int& column, char letter, std::string_view label) {
-  drawMenuLine(console, keysRow, column, letter, colour::white);
+  drawKeyBox(console, keysRow, column, letter, colour::white);
   printAt(console, keysRow, column + 4, colour::white, label);
   column += 4 + static_cast<int>(label.size()) + 2;
 }
@@ -156,10 +161,10 @@ void drawFound(Console& console, std::string_view phrase, const std::vector<Foun
   for (std::size_t i = first; i < last; ++i)
     drawHit(console, firstHitRow + static_cast<int>(i - first), hitLetters[i - first], found[i]);
   int column = letterColumn;
-  if (last < found.size()) drawKey(console, column, 'D', "more pages");
-  if (first > 0) drawKey(console, column, 'U', "pages before");
-  drawKey(console, column, 'Q', "the menu");
-  drawMenuLine(console, keysRow, column, findKey[0], colour::white);
+  if (last < found.size()) drawKey(console, column, moreLetter, "more pages");
+  if (first > 0) drawKey(console, column, beforeLetter, "pages before");
+  drawKey(console, column, layout::returnLetter, "the menu");
+  drawKeyBox(console, keysRow, column, findKey[0], colour::white);
   printAt(console, keysRow, column + 4, colour::white, "find again");
 }
 
@@ -173,14 +178,14 @@ Listed listFound(Console& console, std::string_view phrase, const std::vector<Fo
     drawFound(console, phrase, found, first);
     const Key key = waitForKey(console);
     if (key.empty()) return Listed::InputEnded;
-    if (isLetterKey(key, 'Q')) return Listed::Back;
+    if (isLetterKey(key, layout::returnLetter)) return Listed::Back;
     if (key == findKey) return Listed::FindAgain;
     const std::size_t shown = std::min(found.size() - first, static_cast<std::size_t>(hitsShown));
-    if (isLetterKey(key, 'D') && first + shown < found.size()) {
+    if (isLetterKey(key, moreLetter) && first + shown < found.size()) {
       first += hitsShown;
       continue;
     }
-    if (isLetterKey(key, 'U') && first > 0) {
+    if (isLetterKey(key, beforeLetter) && first > 0) {
       first -= hitsShown;
       continue;
     }
@@ -190,15 +195,14 @@ Listed listFound(Console& console, std::string_view phrase, const std::vector<Fo
         return Listed::Chosen;
       }
     }
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
   }
 }
 
 }  // namespace
 
 void drawFindEntry(Console& console) {
-  drawMenuLine(console, entryRow, keyColumn, findKey[0], colour::white);
+  drawKeyBox(console, entryRow, keyColumn, findKey[0], colour::white);
   printAt(console, entryRow, labelColumn, colour::white, entryLabel);
 }
 

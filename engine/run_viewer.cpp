@@ -1,9 +1,7 @@
 #include "engine/run_viewer.hpp"
 
-#include "console/script_backend.hpp"
 #include "content/colours.hpp"
 #include "content/layout.hpp"
-#include "engine/draw_steps.hpp"
 #include "engine/end_screen.hpp"
 #include "engine/hand_over.hpp"
 #include "engine/menu_screen.hpp"
@@ -19,6 +17,15 @@ bool opensSection(const ViewerContent& content, int page) {
   return false;
 }
 
+// The colour the menu's prompt leaves in force: that of its last step that
+// sets one, else the white the menu prints in.
+int colourAfterMenu(const ViewerContent& content) {
+  int colour = colour::white;
+  for (const DisplayStep& step : content.menuPrompt)
+    if (step.kind == StepKind::SetColour || step.kind == StepKind::Overprint) colour = step.colour;
+  return colour;
+}
+
 // The console as the keys from the menu leave it on the way to `page`: the
 // program start and the menu screen, then the colour in force. A section's
 // first page comes from the menu, which draws its prompt last; a later page
@@ -28,16 +35,7 @@ void enterAt(Console& console, const ViewerContent& content, int page) {
   console.startUp(0);
   console.clearScreen();
   console.selectScreen(0, 0, 0);
-  int colour = colour::white;
-  if (opensSection(content, page)) {
-    // The prompt drawn on a console of its own, after the menu's white.
-    ScriptBackend quiet({}, false);
-    Console menu(quiet);
-    menu.setColour(colour::white, layout::background);
-    drawSteps(menu, content.menuPrompt);
-    colour = menu.foreground();
-  }
-  console.setColour(colour, layout::background);
+  console.setColour(opensSection(content, page) ? colourAfterMenu(content) : colour::white, layout::background);
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ ViewerEnd runViewer(Console& console, const ViewerContent& content, int startPag
         next = showEndScreen(console, content);
         break;
       case Destination::Screen::HandOver:
-        return handOverToMaster(console, content);
+        return endForHandOver(console, content);
       case Destination::Screen::InputEnded:
         return ViewerEnd::inputEnded();
     }

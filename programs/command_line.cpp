@@ -8,7 +8,9 @@
 #include "engine/find.hpp"
 #include "engine/page_text.hpp"
 #include "engine/section.hpp"
+#include "engine/suite_menu.hpp"
 #include "engine/trimmed.hpp"
+#include "engine/viewer_end.hpp"
 #include "programs/locale_text.hpp"
 #include "programs/start_program.hpp"
 
@@ -20,7 +22,6 @@ namespace vardek {
 
 namespace {
 
-constexpr std::string_view menuName = "MENU";
 constexpr std::string_view viewerOptions = "--page N | --section 97.NNN | --text | --help | --version";
 constexpr std::string_view menuOptions = "--find PHRASE | --section 97.NNN | --help | --version";
 
@@ -44,7 +45,7 @@ int usageError(std::string_view name, std::string_view options, const std::strin
   return 2;
 }
 
-// The argument at `index` that should not be there, or an unknown option.
+// An argument that should not be there, or an unknown option.
 int unexpected(std::string_view name, std::string_view options, std::string_view argument) {
   const std::string quoted = "'" + std::string(argument) + "'";
   return usageError(name, options, (argument.starts_with('-') ? "unknown option " : "unexpected argument ") + quoted);
@@ -67,19 +68,39 @@ bool looksLikeSection(std::string_view number) {
          number.substr(3).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The viewers' letters on the master program's menu, as "A to G" where
+// more than two follow each other; in parentheses, after a blank.
+std::string lettersOf(std::span<const ViewerContent* const> viewers) {
+  bool following = viewers.size() > 2;
+  for (std::size_t i = 1; i < viewers.size(); ++i)
+    following = following && menuLetter(*viewers[i]) == menuLetter(*viewers[i - 1]) + 1;
+  std::string letters;
+  if (following) {
+    letters = {menuLetter(*viewers.front())};
+    letters.append(" to ").push_back(menuLetter(*viewers.back()));
+  } else {
+    for (const ViewerContent* viewer : viewers) {
+      if (!letters.empty()) letters += ", ";
+      letters += menuLetter(*viewer);
+    }
+  }
+  return letters.empty() ? letters : " (" + letters + ")";
+}
+
 void viewerHelp(const ViewerContent& viewer) {
   const std::string name(viewer.programName);
+  const std::string master(masterProgram);
   usage(stdout, name, viewerOptions);
   const MenuEntry& example = viewer.menuEntries[viewer.menuEntries.size() > 1 ? 1 : 0];
   std::printf(
       "\nShows subpart %c of the amateur radio service rules (Part 97 as it stood\n"
       "in the early 1990s) on the whole terminal:\n"
       "  %s, sections %s, %zu pages\n"
-      "then starts MENU, the suite's master program (the \"Merivane\" of the screens).\n\n"
+      "then starts %s, the suite's master program (the \"Merivane\" of the screens).\n\n"
       "Keys, in either case:\n"
-      "  menu        a section's letter opens its first page; Q returns to MENU\n"
+      "  menu        a section's letter opens its first page; Q returns to %s\n"
       "  page        D next page, U page before, Q the menu\n"
-      "  end screen  R runs the viewer again; Q%s returns to MENU\n"
+      "  end screen  R runs the viewer again; Q%s returns to %s\n"
       "A key a screen does not take beeps and draws the screen again (Ctrl-L too).\n\n"
       "  --page N          start on page N, as the keys from the menu reach it\n"
       "  --section 97.NNN  start on the first page of that section\n"
@@ -91,17 +112,19 @@ void viewerHelp(const ViewerContent& viewer) {
       "  %s --section %s\n"
       "  %s --text | less\n",
       viewer.titleRow.subpartLetter, std::string(trimmed(viewer.titleRow.subpartTitle)).c_str(),
-      sectionRange(viewer).c_str(), viewer.pages.size(), viewer.acceptsNForHandOver ? " or N" : "", name.c_str(),
-      example.firstPage, name.c_str(), std::string(sectionNumber(example)).c_str(), name.c_str());
+      sectionRange(viewer).c_str(), viewer.pages.size(), master.c_str(), master.c_str(),
+      viewer.acceptsNForHandOver ? " or N" : "", master.c_str(), name.c_str(), example.firstPage, name.c_str(),
+      std::string(sectionNumber(example)).c_str(), name.c_str());
 }
 
-void menuHelp() {
-  usage(stdout, menuName, menuOptions);
+void menuHelp(std::span<const ViewerContent* const> viewers) {
+  const std::string master(masterProgram);
+  usage(stdout, master, menuOptions);
   std::printf(
       "\nThe master program of the VARDEK viewers of the amateur radio service rules\n"
       "(Part 97 as it stood in the early 1990s): a menu of the seven viewers, the\n"
       "\"Merivane\" that the viewers return to.\n\n"
-      "Keys: a viewer's letter (A to G) starts that viewer; / finds words in the\n"
+      "Keys: a viewer's letter%s starts that viewer; / finds words in the\n"
       "rules; Q leaves for the shell. At the find prompt Enter finds, Backspace\n"
       "deletes, Esc returns to the menu; among the pages found, a page's letter\n"
       "opens it, D and U show more, Q returns to the menu. A key the menu does not\n"
@@ -113,8 +136,9 @@ void menuHelp() {
       "  --help            print this help\n"
       "  --version         print the version\n\n"
       "Examples:\n"
-      "  MENU --find \"third party\"\n"
-      "  MENU --section 97.115\n");
+      "  %s --find \"third party\"\n"
+      "  %s --section 97.115\n",
+      lettersOf(viewers).c_str(), master.c_str(), master.c_str());
 }
 
 void printText(const ViewerContent& viewer) {
@@ -177,13 +201,13 @@ int startAtSection(std::span<const ViewerContent* const> viewers, const char* va
     if (entry == nullptr) continue;
     const std::string arguments[] = {"--page", std::to_string(entry->firstPage)};
     const StartFailure failure = startProgram(viewer->programName, arguments);
-    say(menuName, "cannot start " + std::string(viewer->programName) + ": " + failure.reason);
+    say(masterProgram, "cannot start " + std::string(viewer->programName) + ": " + failure.reason);
     return failure.status;
   }
   std::string ranges;
   for (const ViewerContent* viewer : viewers) ranges += (ranges.empty() ? "" : ", ") + sectionRange(*viewer);
-  say(menuName, (number.empty() ? std::string("--section needs a number") : "no section " + std::string(number)) +
-                    " (sections " + ranges + ")");
+  say(masterProgram, (number.empty() ? std::string("--section needs a number") : "no section " + std::string(number)) +
+                         " (sections " + ranges + ")");
   return 2;
 }
 
@@ -220,20 +244,20 @@ std::optional<int> menuRequest(int argc, char** argv, std::span<const ViewerCont
     std::string phrase;
     for (int i = 2; i < argc; ++i) phrase += std::string(i > 2 ? " " : "") + argv[i];
     if (searchKey(phrase).empty()) {
-      say(menuName, "--find needs a phrase to look for");
+      say(masterProgram, "--find needs a phrase to look for");
       return 2;
     }
     return printFound(viewers, phrase);
   }
   const bool takesValue = option == "--section";
-  if (const int extra = takesValue ? 3 : 2; argc > extra) return unexpected(menuName, menuOptions, argv[extra]);
+  if (const int extra = takesValue ? 3 : 2; argc > extra) return unexpected(masterProgram, menuOptions, argv[extra]);
   if (option == "--help") {
-    menuHelp();
+    menuHelp(viewers);
     return finished();
   }
-  if (option == "--version") return version(menuName);
+  if (option == "--version") return version(masterProgram);
   if (takesValue) return startAtSection(viewers, argc > 2 ? argv[2] : nullptr);
-  return unexpected(menuName, menuOptions, option);
+  return unexpected(masterProgram, menuOptions, option);
 }
 
 }  // namespace vardek

@@ -7,13 +7,12 @@
 #include "console/console.hpp"
 #include "content/contents.hpp"
 #include "engine/suite_menu.hpp"
+#include "engine/viewer_end.hpp"
 #include "programs/command_line.hpp"
 #include "programs/start_program.hpp"
 #include "terminal/backend.hpp"
 
 namespace {
-
-constexpr const char* self = "MENU";
 
 std::string notStarted(std::string_view viewer, const vardek::StartFailure& failure) {
   return std::string(viewer) + " cannot start: " + failure.reason;
@@ -22,6 +21,8 @@ std::string notStarted(std::string_view viewer, const vardek::StartFailure& fail
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string name(vardek::masterProgram);
+  const char* self = name.c_str();
   if (auto status = vardek::menuRequest(argc, argv, vardek::content::all())) return *status;
   std::string problem;
   auto terminal = vardek::terminal::Terminal::open(problem);
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
       terminal->resume();
       notice = notStarted(viewer, failed);
     }
+    // The bell, and the menu with its notice drawn afresh on the whole
+    // terminal (Backend::beep).
     console.beep();
   }
 }
