@@ -149,8 +149,7 @@ void printText(const ViewerContent& viewer) {
 }
 
 // The page to start on for "--page VALUE", or 0 after saying what is wrong.
-int pageNumbered(const ViewerContent& viewer, const char* value) {
-  const std::string_view text = value != nullptr ? value : "";
+int pageNumbered(const ViewerContent& viewer, std::string_view text) {
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
   if (!digits) {
     say(viewer.programName, "--page needs a number (" + pageRange(viewer) + ")");
@@ -166,8 +165,7 @@ int pageNumbered(const ViewerContent& viewer, const char* value) {
 }
 
 // The first page of section VALUE, or 0 after saying what is wrong.
-int sectionPage(const ViewerContent& viewer, const char* value) {
-  const std::string_view number = value != nullptr ? value : "";
+int sectionPage(const ViewerContent& viewer, std::string_view number) {
   const std::string held = "(sections " + sectionRange(viewer) + ")";
   if (!looksLikeSection(number)) {
     say(viewer.programName,
@@ -194,8 +192,7 @@ int printFound(std::span<const ViewerContent* const> viewers, std::string_view p
 
 // Starts the viewer that holds section VALUE on its first page, in MENU's
 // place; returns only when it cannot.
-int startAtSection(std::span<const ViewerContent* const> viewers, const char* value) {
-  const std::string_view number = value != nullptr ? value : "";
+int startAtSection(std::span<const ViewerContent* const> viewers, std::string_view number) {
   for (const ViewerContent* viewer : viewers) {
     const MenuEntry* entry = looksLikeSection(number) ? sectionNumbered(*viewer, number) : nullptr;
     if (entry == nullptr) continue;
@@ -206,9 +203,26 @@ int startAtSection(std::span<const ViewerContent* const> viewers, const char* va
   }
   std::string ranges;
   for (const ViewerContent* viewer : viewers) ranges += (ranges.empty() ? "" : ", ") + sectionRange(*viewer);
-  say(masterProgram, (number.empty() ? std::string("--section needs a number") : "no section " + std::string(number)) +
-                         " (sections " + ranges + ")");
+  say(masterProgram, "no section " + std::string(number) + " (sections " + ranges + ")");
   return 2;
+}
+
+// The first argument as an option: its name, its value when it has one
+// ("--page 5" or "--page=5", as GNU programs take both) and the index of the
+// argument after it. Only --page, --section and --find take a value.
+struct Option {
+  std::string_view name;
+  std::optional<std::string_view> value;
+  int next = 2;
+};
+
+Option optionOf(int argc, char** argv) {
+  const std::string_view argument = argv[1];
+  if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos)
+    return {argument.substr(0, equals), argument.substr(equals + 1), 2};
+  const bool takesValue = argument == "--page" || argument == "--section";
+  if (takesValue && argc > 2) return {argument, std::string_view(argv[2]), 3};
+  return {argument, std::nullopt, 2};
 }
 
 }  // namespace
@@ -216,48 +230,52 @@ int startAtSection(std::span<const ViewerContent* const> viewers, const char* va
 ViewerRequest viewerRequest(int argc, char** argv, const ViewerContent& viewer) {
   if (argc <= 1) return {};
   const std::string_view name = viewer.programName;
-  const std::string_view option = argv[1];
-  const bool takesValue = option == "--page" || option == "--section";
-  if (const int extra = takesValue ? 3 : 2; argc > extra) return {unexpected(name, viewerOptions, argv[extra]), 0};
-  const char* value = argc > 2 ? argv[2] : nullptr;
-  if (option == "--help") {
+  const Option option = optionOf(argc, argv);
+  const bool takesValue = option.name == "--page" || option.name == "--section";
+  if (argc > option.next) return {unexpected(name, viewerOptions, argv[option.next]), 0};
+  if (takesValue && !option.value)
+    return {usageError(name, viewerOptions, std::string(option.name) + " needs a number"), 0};
+  if (option.value && !takesValue) return {unexpected(name, viewerOptions, argv[1]), 0};
+  if (option.name == "--help") {
     viewerHelp(viewer);
     return {finished(), 0};
   }
-  if (option == "--version") return {version(name), 0};
-  if (option == "--text") {
+  if (option.name == "--version") return {version(name), 0};
+  if (option.name == "--text") {
     printText(viewer);
     return {finished(), 0};
   }
   if (takesValue) {
-    const int page = option == "--page" ? pageNumbered(viewer, value) : sectionPage(viewer, value);
+    const int page = option.name == "--page" ? pageNumbered(viewer, *option.value) : sectionPage(viewer, *option.value);
     return page == 0 ? ViewerRequest{2, 0} : ViewerRequest{std::nullopt, page};
   }
-  return {unexpected(name, viewerOptions, option), 0};
+  return {unexpected(name, viewerOptions, option.name), 0};
 }
 
 std::optional<int> menuRequest(int argc, char** argv, std::span<const ViewerContent* const> viewers) {
   if (argc <= 1) return std::nullopt;
-  const std::string_view option = argv[1];
-  if (option == "--find") {
+  const Option given = optionOf(argc, argv);
+  if (given.name == "--find") {
     // The words of the phrase may come as one argument or as several.
-    std::string phrase;
-    for (int i = 2; i < argc; ++i) phrase += std::string(i > 2 ? " " : "") + argv[i];
+    std::string phrase(given.value.value_or(""));
+    for (int i = 2; i < argc; ++i) phrase += std::string(phrase.empty() ? "" : " ") + argv[i];
     if (searchKey(phrase).empty()) {
       say(masterProgram, "--find needs a phrase to look for");
       return 2;
     }
     return printFound(viewers, phrase);
   }
-  const bool takesValue = option == "--section";
-  if (const int extra = takesValue ? 3 : 2; argc > extra) return unexpected(masterProgram, menuOptions, argv[extra]);
-  if (option == "--help") {
+  const bool takesValue = given.name == "--section";
+  if (argc > given.next) return unexpected(masterProgram, menuOptions, argv[given.next]);
+  if (takesValue && !given.value) return usageError(masterProgram, menuOptions, "--section needs a number");
+  if (given.value && !takesValue) return unexpected(masterProgram, menuOptions, argv[1]);
+  if (given.name == "--help") {
     menuHelp(viewers);
     return finished();
   }
-  if (option == "--version") return version(masterProgram);
-  if (takesValue) return startAtSection(viewers, argc > 2 ? argv[2] : nullptr);
-  return unexpected(masterProgram, menuOptions, option);
+  if (given.name == "--version") return version(masterProgram);
+  if (takesValue) return startAtSection(viewers, *given.value);
+  return unexpected(masterProgram, menuOptions, given.name);
 }
 
 }  // namespace vardek

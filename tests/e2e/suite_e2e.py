@@ -217,22 +217,27 @@ class CommandLine(unittest.TestCase):
                     self.assertEqual(refused.stderr.decode().split("\n"), [f"{name}: {says}", usage, ""])
 
     def test_a_wrong_page_or_section_says_what_the_viewer_holds(self):
+        usage = self.run_program("VARDEKB", "--help").stdout.decode().split("\n")[0]
         cases = [
-            (["--page", "19"], "VARDEKB: no page 19 (pages 1 to 18)"),
-            (["--page", "0"], "VARDEKB: no page 0 (pages 1 to 18)"),
-            (["--page", "99999999999"], "VARDEKB: no page 99999999999 (pages 1 to 18)"),
-            (["--page", "x"], "VARDEKB: --page needs a number (pages 1 to 18)"),
-            (["--page", "-1"], "VARDEKB: --page needs a number (pages 1 to 18)"),
-            (["--page"], "VARDEKB: --page needs a number (pages 1 to 18)"),
-            (["--section", "97.5"], "VARDEKB: no section 97.5 (sections 97.101 to 97.121)"),
-            (["--section", "115"], "VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"),
-            (["--section"], "VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"),
+            (["--page", "19"], ["VARDEKB: no page 19 (pages 1 to 18)"]),
+            (["--page=19"], ["VARDEKB: no page 19 (pages 1 to 18)"]),
+            (["--page", "0"], ["VARDEKB: no page 0 (pages 1 to 18)"]),
+            (["--page", "99999999999"], ["VARDEKB: no page 99999999999 (pages 1 to 18)"]),
+            (["--page", "x"], ["VARDEKB: --page needs a number (pages 1 to 18)"]),
+            (["--page", "-1"], ["VARDEKB: --page needs a number (pages 1 to 18)"]),
+            (["--section", "97.5"], ["VARDEKB: no section 97.5 (sections 97.101 to 97.121)"]),
+            (["--section", "115"], ["VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"]),
+            # No value at all is a usage error.
+            (["--page"], ["VARDEKB: --page needs a number", usage]),
+            (["--section"], ["VARDEKB: --section needs a number", usage]),
+            (["--text=1"], ["VARDEKB: unknown option '--text=1'", usage]),
         ]
         for args, says in cases:
             with self.subTest(args=args):
                 # Standard input is no terminal: had the viewer tried to start, it would say so.
                 refused = self.run_program("VARDEKB", *args)
-                self.assertEqual((refused.returncode, refused.stdout, refused.stderr.decode()), (2, b"", says + "\n"))
+                self.assertEqual((refused.returncode, refused.stdout, refused.stderr.decode()),
+                                 (2, b"", "\n".join(says) + "\n"))
 
     def test_find_prints_a_line_per_page_as_grep_does(self):
         found = self.run_program("MENU", "--find", "Third-Party  COMMUNICATIONS")
@@ -240,9 +245,10 @@ class CommandLine(unittest.TestCase):
         self.assertIn("VARDEKB:12:97.115 Third party traffic: THIRD-PARTY COMMUNICATIONS", found.stdout.decode())
         # The words of a phrase may come as several arguments.
         self.assertEqual(self.run_program("MENU", "--find", "Third-Party", "communications").stdout, found.stdout)
+        self.assertEqual(self.run_program("MENU", "--find=Third-Party communications").stdout, found.stdout)
         none = self.run_program("MENU", "--find", "no such words in any rule")
         self.assertEqual((none.returncode, none.stdout, none.stderr), (1, b"", b""))
-        for args in (["--find"], ["--find", ""], ["--find", "  "]):
+        for args in (["--find"], ["--find", ""], ["--find", "  "], ["--find="]):
             with self.subTest(args=args):
                 refused = self.run_program("MENU", *args)
                 self.assertEqual((refused.returncode, refused.stdout), (2, b""))
