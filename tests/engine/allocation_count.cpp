@@ -95,14 +95,19 @@ TEST(Allocation, TypingAPhraseIntoMenusFindAllocatesNothing) {
 
 TEST(Allocation, AViewerStartedOnAPageAllocatesNothing) {
   for (const ViewerContent* content : content::all()) {
-    SCOPED_TRACE(std::string(content->programName));
-    const int last = static_cast<int>(content->pages.size());
-    ScriptBackend backend({Key("u"), Key("x"), Key("d"), Key("d"), Key("q")}, false);
-    Console console(backend);
-    const long before = allocations.load();
-    const ViewerEnd end = runViewer(console, *content, last);
-    EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(end.kind, ViewerEnd::Kind::HandOver);
+    // The first page opens a section from the menu; the last continues one
+    // or opens one.
+    for (const int page : {1, static_cast<int>(content->pages.size())}) {
+      SCOPED_TRACE(std::string(content->programName) + " page " + std::to_string(page));
+      // D, U, a refused key and Q: from the first page to the menu and the
+      // hand-over, from the last to the end screen and the hand-over.
+      ScriptBackend backend({Key("d"), Key("u"), Key("x"), Key("q"), Key("q")}, false);
+      Console console(backend);
+      const long before = allocations.load();
+      const ViewerEnd end = runViewer(console, *content, page);
+      EXPECT_EQ(allocations.load() - before, 0);
+      EXPECT_EQ(end.kind, ViewerEnd::Kind::HandOver);
+    }
   }
 }
 
