@@ -108,17 +108,26 @@ void drawPrompt(Console& console, std::span<const ViewerContent* const> viewers,
   if (notice.empty()) printAt(console, suiteNoticeRow, 1, colour::white, typingHelp);
 }
 
-enum class Typed { Phrase, Back, InputEnded };
+// Where a screen of the find leads: on to the pages found, to the page
+// chosen, to the prompt again, back to the menu, or nowhere as the input
+// has ended.
+enum class Next { Phrase, Chosen, FindAgain, Back, InputEnded };
+
+// The find's end for Next::Back and Next::InputEnded.
+std::optional<SuiteChoice> ended(Next next) {
+  if (next == Next::InputEnded) return SuiteChoice{SuiteChoice::Kind::InputEnded, nullptr};
+  return std::nullopt;
+}
 
 // Takes keys into the phrase until Enter, Escape or the end of the input.
-Typed typePhrase(Console& console, std::span<const ViewerContent* const> viewers, Phrase& phrase,
-                 std::string_view notice) {
+Next typePhrase(Console& console, std::span<const ViewerContent* const> viewers, Phrase& phrase,
+                std::string_view notice) {
   for (;;) {
     drawPrompt(console, viewers, phrase, notice);
     const Key key = waitForKey(console);
-    if (key.empty()) return Typed::InputEnded;
-    if (key == escape) return Typed::Back;
-    if (key == enter) return searchKey(phrase.view()).empty() ? Typed::Back : Typed::Phrase;
+    if (key.empty()) return Next::InputEnded;
+    if (key == escape) return Next::Back;
+    if (key == enter) return searchKey(phrase.view()).empty() ? Next::Back : Next::Phrase;
     notice = {};
     const bool taken = printable(key) ? phrase.add(key.view()[0]) : key == backspace && phrase.removeLast();
     if (taken) continue;
@@ -168,18 +177,16 @@ void drawFound(Console& console, std::string_view phrase, const std::vector<Foun
   printAt(console, keysRow, column + 4, colour::white, "find again");
 }
 
-enum class Listed { Chosen, Back, FindAgain, InputEnded };
-
 // The pages found, a screen of them at a time, until one is chosen.
-Listed listFound(Console& console, std::string_view phrase, const std::vector<FoundPage>& found,
-                 const FoundPage*& chosen) {
+Next listFound(Console& console, std::string_view phrase, const std::vector<FoundPage>& found,
+               const FoundPage*& chosen) {
   std::size_t first = 0;
   for (;;) {
     drawFound(console, phrase, found, first);
     const Key key = waitForKey(console);
-    if (key.empty()) return Listed::InputEnded;
-    if (isLetterKey(key, layout::returnLetter)) return Listed::Back;
-    if (key == findKey) return Listed::FindAgain;
+    if (key.empty()) return Next::InputEnded;
+    if (isLetterKey(key, layout::returnLetter)) return Next::Back;
+    if (key == findKey) return Next::FindAgain;
     const std::size_t shown = std::min(found.size() - first, static_cast<std::size_t>(hitsShown));
     if (isLetterKey(key, moreLetter) && first + shown < found.size()) {
       first += hitsShown;
@@ -192,7 +199,7 @@ Listed listFound(Console& console, std::string_view phrase, const std::vector<Fo
     for (std::size_t i = 0; i < shown; ++i) {
       if (isLetterKey(key, hitLetters[i])) {
         chosen = &found[first + i];
-        return Listed::Chosen;
+        return Next::Chosen;
       }
     }
     refuseKey(console);
@@ -210,14 +217,7 @@ std::optional<SuiteChoice> findOnSuiteMenu(Console& console, std::span<const Vie
   Phrase phrase;
   std::string notice;
   for (;;) {
-    switch (typePhrase(console, viewers, phrase, notice)) {
-      case Typed::Back:
-        return std::nullopt;
-      case Typed::InputEnded:
-        return SuiteChoice{SuiteChoice::Kind::InputEnded, nullptr};
-      case Typed::Phrase:
-        break;
-    }
+    if (const Next typed = typePhrase(console, viewers, phrase, notice); typed != Next::Phrase) return ended(typed);
     const std::vector<FoundPage> found = findPages(viewers, phrase.view());
     if (found.empty()) {
       notice = "No page holds \"" + std::string(phrase.view()) + "\"";
@@ -226,16 +226,9 @@ std::optional<SuiteChoice> findOnSuiteMenu(Console& console, std::span<const Vie
     }
     notice.clear();
     const FoundPage* chosen = nullptr;
-    switch (listFound(console, phrase.view(), found, chosen)) {
-      case Listed::Chosen:
-        return SuiteChoice{SuiteChoice::Kind::Viewer, chosen->viewer, chosen->page};
-      case Listed::Back:
-        return std::nullopt;
-      case Listed::InputEnded:
-        return SuiteChoice{SuiteChoice::Kind::InputEnded, nullptr};
-      case Listed::FindAgain:
-        break;
-    }
+    const Next listed = listFound(console, phrase.view(), found, chosen);
+    if (listed == Next::Chosen) return SuiteChoice{SuiteChoice::Kind::Viewer, chosen->viewer, chosen->page};
+    if (listed != Next::FindAgain) return ended(listed);
   }
 }
 

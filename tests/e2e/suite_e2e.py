@@ -42,6 +42,13 @@ class SuitePane(tmux_pane.Pane):
         self.literal(command)
         self.keys("Enter")
 
+    def menu(self, path):
+        """MENU from a shell on `path`, its menu drawn and settled."""
+        self.shell(path)
+        self.run("MENU")
+        wait_for(lambda: on_menu(self), message="MENU")
+        self.settle()
+
 
 def showscreen(name, *keys):
     """The 25 rows the engine draws for the viewer after the keys."""
@@ -104,10 +111,7 @@ class Suite(unittest.TestCase):
 
     def test_menu_takes_a_resize_a_suspend_and_a_signal_as_the_viewers_do(self):
         pane = self.pane
-        pane.shell(BINDIR + ":/usr/bin:/bin")
-        pane.run("MENU")
-        wait_for(lambda: on_menu(pane), message="MENU")
-        pane.settle()
+        pane.menu(BINDIR + ":/usr/bin:/bin")
         whole = pane.grid().screen()
 
         pane.resize(60, 20)
@@ -130,10 +134,7 @@ class Suite(unittest.TestCase):
 
     def test_slash_finds_a_phrase_and_a_letter_opens_the_page_found(self):
         pane = self.pane
-        pane.shell(BINDIR + ":/usr/bin:/bin")
-        pane.run("MENU")
-        wait_for(lambda: on_menu(pane), message="MENU")
-        pane.settle()
+        pane.menu(BINDIR + ":/usr/bin:/bin")
         pane.literal("/")
         pane.wait_text(21, "Find: _", 17)
         pane.literal("third-PARTY communications")
@@ -169,10 +170,7 @@ class Suite(unittest.TestCase):
         only = os.path.join(pane.dir, "only")
         os.mkdir(only)
         os.symlink(os.path.join(BINDIR, "MENU"), os.path.join(only, "MENU"))
-        pane.shell(only + ":/usr/bin:/bin")
-        pane.run("MENU")
-        wait_for(lambda: on_menu(pane), message="MENU")
-        pane.settle()
+        pane.menu(only + ":/usr/bin:/bin")
         menu = pane.grid().screen(22)
         bells = pane.bells()
         pane.literal("c")
