@@ -18,7 +18,7 @@ Glyph glyphFor(unsigned char code);
 
 // Appends `code` as text in the locale's character set: its Unicode
 // character, or its ASCII stand-in where the locale cannot show that. What
-// --text prints, what the screen tool prints and what the terminal leaves
+// --text and --find print, what the screen tool prints and what the terminal leaves
 // of the last screen on the main screen all come from here.
 void appendGlyphText(unsigned char code, std::string& out);
 
