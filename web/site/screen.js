@@ -8,7 +8,12 @@ var Module = (function () {
   const columns = 80;
   const screen = document.getElementById("screen");
   const rowElements = [];
-  for (let row = 0; row < rows; ++row) rowElements.push(screen.appendChild(document.createElement("div")));
+  // Blank until the program's first screen, at the size it will have.
+  for (let row = 0; row < rows; ++row) {
+    const element = screen.appendChild(document.createElement("div"));
+    element.textContent = " ".repeat(columns);
+    rowElements.push(element);
+  }
 
   // What each row shows now, to leave alone the rows that did not change.
   const shownGlyphs = new Uint16Array(rows * columns);
