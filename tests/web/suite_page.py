@@ -56,3 +56,8 @@ class SuitePage:
 
     def fragment(self):
         return self.page.evaluate("location.hash")
+
+    def first_letter(self):
+        """The first bracketed letter of a viewer's menu, in lower case."""
+        return next(text[20].lower() for text, _ in self.screen()[1:]
+                    if text[19] == "[" and text[21] == "]" and text[20].isalpha())

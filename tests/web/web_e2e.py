@@ -33,11 +33,6 @@ def expected(program, keys):
     return [(out[2 * r][3:], out[2 * r + 1][3:]) for r in range(25)]
 
 
-def first_letter(screen):
-    """The first bracketed letter of a viewer's menu."""
-    return next(text[20] for text, _ in screen[1:] if text[19] == "[" and text[21] == "]" and text[20].isalpha())
-
-
 def differences(want, shown):
     lines = []
     for r, (w, s) in enumerate(zip(want, shown), start=1):
@@ -66,7 +61,7 @@ def walk_viewer(page, name):
     check(page.fragment() == "#" + name, "#%s shows %r in the address" % (name, page.fragment()))
     keys = []
     same(expected(name, keys), page.screen(), "%s's start" % name)
-    keys.append(first_letter(page.screen()).lower())
+    keys.append(page.first_letter())
     refusal = 0
     screens = 1
     while True:
@@ -124,7 +119,7 @@ def leaving_and_reload(page, programs):
     same(expected("MENU", []), page.screen(), "MENU after a key on the ended screen")
     name = programs[len(programs) // 2]
     page.press(name[-1].lower())
-    page.press(first_letter(page.screen()).lower())
+    page.press(page.first_letter())
     page.reload()
     same(expected(name, []), page.screen(), "%s after a reload" % name)
     page.open("NOSUCH")
@@ -137,7 +132,7 @@ def leaving_and_reload(page, programs):
 def bad_input(page, programs):
     name = programs[-1]
     page.open(name)
-    letter = first_letter(page.screen()).lower()
+    letter = page.first_letter()
     page.press(letter)
     # A held key: events as fast as they come, without waiting for a screen.
     waits = page.waits()
