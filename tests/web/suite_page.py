@@ -15,6 +15,8 @@ PROBE = pathlib.Path(HERE, "probe.js").read_text()
 class SuitePage:
     def __init__(self, chromium, site, width=1280, height=800):
         self.site = os.path.realpath(site)
+        # Where the page comes from; every request it makes stays below it.
+        self.base = pathlib.Path(self.site).as_uri() + "/"
         self.page = chromium.new_page()
         self.page.send("Emulation.setDeviceMetricsOverride",
                        {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})

@@ -183,6 +183,28 @@ def blink_and_bell(page):
     check(page.page.evaluate("document.getAnimations().length") > 0, "the bell did not flash the screen")
 
 
+def served(page, programs):
+    """The same page from a web server on this machine, as ./run.sh --web serves it."""
+    import functools
+    import http.server
+    import threading
+
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=page.site)
+    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        page.base = "http://127.0.0.1:%d/" % server.server_address[1]
+        page.page.open(page.base + "#" + programs[0])
+        page.settle(0)
+        same(expected(programs[0], []), page.screen(), "%s served over HTTP" % programs[0])
+        page.press("q")
+        same(expected("MENU", []), page.screen(), "MENU served over HTTP")
+        server.shutdown()
+
+
 def main():
     global SHOWSCREEN
     if len(sys.argv) < 4:
@@ -193,7 +215,8 @@ def main():
         checks = [("MENU, its refused keys and its letters", lambda p: menu_and_letters(p, programs)),
                   ("Q on MENU, a reload, #NAME", lambda p: leaving_and_reload(p, programs)),
                   ("blink and bell", blink_and_bell),
-                  ("held keys, pastes, window sizes", lambda p: bad_input(p, programs))]
+                  ("held keys, pastes, window sizes", lambda p: bad_input(p, programs)),
+                  ("served over HTTP", lambda p: served(p, programs))]
         checks += [("every screen of %s" % name, lambda p, n=name: walk_viewer(p, n)) for name in programs]
         for title, run in checks:
             page = suite_page.SuitePage(chromium, site)
@@ -203,8 +226,7 @@ def main():
                 check(not errors, "errors in the console: %r" % errors)
                 # The program's WebAssembly comes out of its own script as data.
                 outside = [u[:80] for u in page.page.requests()
-                           if not u.startswith(suite_page.pathlib.Path(page.site).as_uri() + "/")
-                           and not u.startswith("data:")]
+                           if not u.startswith(page.base) and not u.startswith("data:")]
                 check(not outside, "requests outside the site: %r" % outside)
                 passed += 1
                 print("ok   %s%s" % (title, " (%d screens)" % result if result else ""))
