@@ -9,7 +9,8 @@ what showscreen prints for the same keys; checks that refused keys leave the
 screen as it was with a bell, the hand-over both ways, that #NAME starts
 NAME and the address follows the running program, the screen after Q on
 MENU, and that held keys, pastes and odd window sizes leave the page working
-with no error in its console and no request outside its folder.
+with no error in its console and no request outside its folder, opened from
+disk and from a web server; and that the site stays within 1 MiB.
 """
 import os
 import subprocess
@@ -205,6 +206,14 @@ def served(page, programs):
         server.shutdown()
 
 
+def small(page):
+    """The whole site within 1 MiB, its few files all in one folder."""
+    files = [os.path.join(folder, name) for folder, _, names in os.walk(page.site) for name in names]
+    size = sum(os.path.getsize(f) for f in files)
+    check(size <= 1 << 20, "the site holds %d bytes" % size)
+    check(all(os.path.dirname(f) == page.site for f in files) and len(files) <= 5, "the site holds %r" % files)
+
+
 def main():
     global SHOWSCREEN
     if len(sys.argv) < 4:
@@ -216,7 +225,8 @@ def main():
                   ("Q on MENU, a reload, #NAME", lambda p: leaving_and_reload(p, programs)),
                   ("blink and bell", blink_and_bell),
                   ("held keys, pastes, window sizes", lambda p: bad_input(p, programs)),
-                  ("served over HTTP", lambda p: served(p, programs))]
+                  ("served over HTTP", lambda p: served(p, programs)),
+                  ("the site's size", small)]
         checks += [("every screen of %s" % name, lambda p, n=name: walk_viewer(p, n)) for name in programs]
         for title, run in checks:
             page = suite_page.SuitePage(chromium, site)
