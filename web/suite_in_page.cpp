@@ -11,8 +11,8 @@ namespace vardek::web {
 
 namespace {
 
-// The program to start next: a viewer, from its program start or at a page
-// (a hit of MENU's find), or MENU where there is no viewer.
+// The program to start next: a viewer, from its program start (page 0) or
+// on a page found with MENU's find, or MENU where there is no viewer.
 struct Start {
   const ViewerContent* viewer = nullptr;
   int page = 0;
@@ -33,10 +33,6 @@ Start startNamed(std::string_view name) {
   return {};
 }
 
-// Where MENU's choice starts its viewer: a hit of MENU's find names a page,
-// a letter none.
-Start startChosen(const SuiteChoice& choice) { return {choice.viewer, 0}; }
-
 }  // namespace
 
 void runSuite(Backend& backend, std::string_view first, ProgramStarted started) {
@@ -48,7 +44,7 @@ void runSuite(Backend& backend, std::string_view first, ProgramStarted started) 
     Console console(backend);
     if (next.viewer != nullptr) {
       started(next.viewer->programName);
-      const ViewerEnd end = runViewer(console, *next.viewer);
+      const ViewerEnd end = runViewer(console, *next.viewer, next.page);
       if (end.kind == ViewerEnd::Kind::InputEnded) return;
       next = startNamed(end.program);
       continue;
@@ -57,7 +53,9 @@ void runSuite(Backend& backend, std::string_view first, ProgramStarted started) 
     const SuiteChoice choice = showSuiteMenu(console, content::all(), {});
     switch (choice.kind) {
       case SuiteChoice::Kind::Viewer:
-        next = startChosen(choice);
+        // A page found with MENU's find starts its viewer on it, a letter
+        // at its start.
+        next = {choice.viewer, choice.page};
         break;
       case SuiteChoice::Kind::Leave:
         started({});

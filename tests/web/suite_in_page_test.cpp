@@ -10,6 +10,7 @@
 #include "console/console.hpp"
 #include "console/script_backend.hpp"
 #include "content/contents.hpp"
+#include "engine/find.hpp"
 #include "engine/run_viewer.hpp"
 #include "engine/suite_menu.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -70,6 +71,31 @@ TEST(SuiteInPage, EveryViewerStartedFromMenuShowsWhatItShowsStartedAlone) {
     const SuiteRun fromMenu = runFrom("MENU", {Key(letter)});
     ASSERT_EQ(fromMenu.programs.back(), viewer->programName);
     EXPECT_EQ(fromMenu.shown, testing::run(*viewer, {}).screen);
+  }
+}
+
+// The first page MENU's find lists for a phrase, chosen by its letter A,
+// starts its viewer on that page, from where the viewer goes on as ever.
+TEST(SuiteInPage, APageFoundWithMenusFindStartsItsViewerOnThatPage) {
+  for (const char* phrase : {"THIRD-PARTY communications", "emergency", "volunteer examiner"}) {
+    SCOPED_TRACE(phrase);
+    const std::vector<FoundPage> found = findPages(content::all(), phrase);
+    ASSERT_FALSE(found.empty());
+    const ViewerContent& viewer = *found.front().viewer;
+    std::vector<Key> keys{Key("/")};
+    for (const char* c = phrase; *c != '\0'; ++c) keys.emplace_back(std::string(1, *c));
+    keys.emplace_back("\r");
+    keys.emplace_back("a");
+    const SuiteRun chosen = runFrom("MENU", keys);
+    EXPECT_EQ(chosen.programs, (std::vector<std::string>{"MENU", std::string(viewer.programName)}));
+    ScriptBackend alone({}, false);
+    Console console(alone);
+    runViewer(console, viewer, found.front().page);
+    EXPECT_EQ(chosen.shown, alone.shown());
+    // Q to the viewer's menu, Q again to MENU.
+    keys.insert(keys.end(), {Key("q"), Key("q")});
+    EXPECT_EQ(runFrom("MENU", keys).programs,
+              (std::vector<std::string>{"MENU", std::string(viewer.programName), "MENU"}));
   }
 }
 

@@ -6,9 +6,9 @@ Usage: web_e2e.py SITE SHOWSCREEN PROGRAM...
 Opens SITE/index.html from disk, presses real key events and compares, for
 MENU and for every page of every PROGRAM, the screen's text and colours with
 what showscreen prints for the same keys; checks that refused keys leave the
-screen as it was with a bell, the hand-over both ways, that #NAME starts
-NAME and the address follows the running program, the screen after Q on
-MENU, and that held keys, pastes and odd window sizes leave the page working
+screen as it was with a bell, the hand-over both ways, MENU's find and a
+page found starting its viewer on that page, that #NAME starts NAME and the
+address follows the running program, the screen after Q on MENU, and that held keys, pastes and odd window sizes leave the page working
 with no error in its console and no request outside its folder, opened from
 disk and from a web server; and that the site stays within 1 MiB.
 """
@@ -184,6 +184,55 @@ def blink_and_bell(page):
     check(page.page.evaluate("document.getAnimations().length") > 0, "the bell did not flash the screen")
 
 
+def found_rows(rows):
+    """The pages MENU's find lists on its screen: (letter, program, page) for each."""
+    header = next(text for text, _ in rows if "Program" in text and "Words" in text)
+    found = []
+    for text, _ in rows:
+        if text[2] == "[" and text[4] == "]" and text[6:12] == "VARDEK":
+            found.append((text[3].lower(), text[6:13], int(text[:header.index("Words")].split()[-1])))
+    return found
+
+
+def on_page(program, page):
+    """The keys that reach a viewer's page from its start: its first letter, then D."""
+    letter = next(text[20].lower() for text, _ in expected(program, [])[1:]
+                  if text[19] == "[" and text[21] == "]" and text[20].isalpha())
+    return [letter] + ["d"] * (page - 1)
+
+
+def find_and_pages_found(page, programs):
+    """MENU's find: the prompt, a refused key on it, the pages found, and a page
+    chosen starting its viewer on it in the page, which then goes on as ever and
+    hands over back to MENU."""
+    for phrase, more in [("THIRD-PARTY communications", []), ("the", ["d"])]:
+        page.open()
+        keys = ["/"] + list(phrase)
+        for key in keys:
+            page.press(key)
+        same(expected("MENU", keys), page.screen(), "MENU's find after %r" % keys)
+        bells = page.bells()
+        page.press("F1")
+        check(page.bells() == bells + 1, "no bell for F1 on the find's prompt")
+        keys += ["F1", "Enter"] + more
+        for key in ["Enter"] + more:
+            page.press(key)
+        shown = page.screen()
+        same(expected("MENU", keys), shown, "MENU's pages found after %r" % keys)
+        letter, program, number = found_rows(shown)[-1]
+        if program not in programs:
+            continue
+        page.press(letter)
+        reached = on_page(program, number)
+        same(expected(program, reached), page.screen(), "%s on page %d, found with %r" % (program, number, keys))
+        check(page.fragment() == "#" + program, "a page found shows %r in the address" % page.fragment())
+        page.press("d")
+        same(expected(program, reached + ["d"]), page.screen(), "%s after D from page %d" % (program, number))
+        page.press("q")
+        page.press("q")
+        same(expected("MENU", []), page.screen(), "MENU after Q on %s's menu, after a page found" % program)
+
+
 def served(page, programs):
     """The same page from a web server on this machine, as ./run.sh --web serves it."""
     import functools
@@ -223,6 +272,7 @@ def main():
     with browser.Browser() as chromium:
         checks = [("MENU, its refused keys and its letters", lambda p: menu_and_letters(p, programs)),
                   ("Q on MENU, a reload, #NAME", lambda p: leaving_and_reload(p, programs)),
+                  ("MENU's find and a page found", lambda p: find_and_pages_found(p, programs)),
                   ("blink and bell", blink_and_bell),
                   ("held keys, pastes, window sizes", lambda p: bad_input(p, programs)),
                   ("served over HTTP", lambda p: served(p, programs)),
