@@ -64,6 +64,8 @@ std::optional<char32_t> onlyCharacter(std::string_view text) {
 }
 
 std::optional<Key> keyForEvent(std::string_view key, Modifiers held) {
+  if (held.altGraph && !held.meta)
+    if (const auto character = onlyCharacter(key)) return keyForCharacter(*character);
   if (held.ctrl || held.alt || held.meta) return std::nullopt;
   if (const auto number = functionNumber(key)) return functionKey(held.shift && *number <= 12 ? *number + 12 : *number);
   if (held.shift && key == "Tab") return keyNamed("Shift-Tab");

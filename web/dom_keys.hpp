@@ -13,6 +13,9 @@ struct Modifiers {
   bool ctrl = false;
   bool alt = false;
   bool meta = false;
+  // AltGr, with which a keyboard of many countries types characters that
+  // its keys show third; some systems report Ctrl and Alt held with it.
+  bool altGraph = false;
 };
 
 // The key the console reports for a browser's keyboard event, given the
@@ -20,7 +23,8 @@ struct Modifiers {
 // PC keyboard. Empty where the event is no key press of the PC's (a
 // modifier alone, a dead key, a key the browser does not know) and where it
 // belongs to the browser: anything with Ctrl, Alt or Meta held, so that
-// copying, reloading and the browser's other shortcuts keep working.
+// copying, reloading and the browser's other shortcuts keep working; but a
+// character typed with AltGr is that character.
 std::optional<Key> keyForEvent(std::string_view key, Modifiers held);
 
 // The Unicode character that a UTF-8 text of exactly one character holds;

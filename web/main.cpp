@@ -38,13 +38,14 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* vardek_text() { return text.data(); }
 
-// Modifiers as bits: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta. True when the console
-// takes the key.
+// Modifiers as bits: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr. True when
+// the console takes the key.
 EMSCRIPTEN_KEEPALIVE int vardek_key(int modifiers) {
   const vardek::web::Modifiers held{.shift = (modifiers & 1) != 0,
                                     .ctrl = (modifiers & 2) != 0,
                                     .alt = (modifiers & 4) != 0,
-                                    .meta = (modifiers & 8) != 0};
+                                    .meta = (modifiers & 8) != 0,
+                                    .altGraph = (modifiers & 16) != 0};
   return backend.keyEvent(text.data(), held) ? 1 : 0;
 }
 

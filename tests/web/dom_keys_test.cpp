@@ -55,6 +55,8 @@ TEST(BrowserKeys, EachKeyGivesWhatThePcGivesForIt) {
       {"\u2550", none, "\xcd"},
       {"\u20ac", none, "?"},
       {"\U0001F600", none, "?"},
+      {"@", {.ctrl = true, .alt = true, .altGraph = true}, "@"},
+      {"{", {.altGraph = true}, "{"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -80,6 +82,8 @@ TEST(BrowserKeys, ModifiersAloneAndTheBrowsersShortcutsAreNoKeys) {
       {"d", {.alt = true}},
       {"PageDown", {.ctrl = true}},
       {"F5", {.alt = true}},
+      {"PageDown", {.ctrl = true, .alt = true, .altGraph = true}},  // AltGr types characters only
+      {"@", {.meta = true, .altGraph = true}},
       {"F25", none},
       {"Fx", none},
   };

@@ -107,7 +107,8 @@ var Module = (function () {
     allowSound();
     if (!text || event.isComposing) return;
     Module.stringToUTF8(event.key, text, textSize);
-    const held = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const held = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0) |
+      (event.getModifierState && event.getModifierState("AltGraph") ? 16 : 0);
     if (Module._vardek_key(held)) event.preventDefault();
   });
   document.addEventListener("paste", (event) => {
