@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test. With --sanitize, the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer; with --clang, the same
-# built by clang++.
+# built by clang++; with --web, the web page, tested in headless Chromium.
 set -eu
 cd "$(dirname "$0")"
 
@@ -9,6 +9,7 @@ preset=dev
 case "${1:-}" in
   "") ;;
   --sanitize) preset=sanitize ;;
+  --web) preset=web ;;
   --clang)
     preset=clang
     if ! command -v clang++ >/dev/null 2>&1; then
@@ -17,12 +18,12 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: ./test.sh [--sanitize | --clang]" >&2
+    echo "usage: ./test.sh [--sanitize | --clang | --web]" >&2
     exit 2
     ;;
 esac
 
-tools/install-needs
+if [ "$preset" = web ]; then tools/install-needs --web; else tools/install-needs; fi
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
