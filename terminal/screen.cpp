@@ -103,6 +103,7 @@ bool TerminalScreen::open() {
   wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(lookOf(Cell{' ', 7, screenBackground}).pair)) | ' ');
   werase(stdscr);
   wnoutrefresh(stdscr);
+  cells_ = LINES >= screenRows && COLS >= screenColumns ? stdscr : pad_;
   return true;
 }
 
@@ -127,9 +128,13 @@ const TerminalScreen::Look& TerminalScreen::workOutLook(const Cell& cell, Look& 
 }
 
 void TerminalScreen::update() {
-  int rows = std::min(LINES, screenRows);
-  int columns = std::min(COLS, screenColumns);
-  if (rows > 0 && columns > 0) pnoutrefresh(pad_, 0, 0, 0, 0, rows - 1, columns - 1);
+  if (cells_ == stdscr) {
+    wnoutrefresh(stdscr);
+  } else {
+    int rows = std::min(LINES, screenRows);
+    int columns = std::min(COLS, screenColumns);
+    if (rows > 0 && columns > 0) pnoutrefresh(pad_, 0, 0, 0, 0, rows - 1, columns - 1);
+  }
   showSizeNotice();
   doupdate();
 }
@@ -174,8 +179,8 @@ void TerminalScreen::draw(const Screen& screen) {
     int length = 0;
     bool narrow = false;
     auto endRun = [&] {
-      if (length > 0 && narrow) mvwaddchnstr(pad_, row - 1, start - 1, narrowRun.data(), length);
-      if (length > 0 && !narrow) mvwadd_wchnstr(pad_, row - 1, start - 1, wideRun.data(), length);
+      if (length > 0 && narrow) mvwaddchnstr(cells_, row - 1, start - 1, narrowRun.data(), length);
+      if (length > 0 && !narrow) mvwadd_wchnstr(cells_, row - 1, start - 1, wideRun.data(), length);
       length = 0;
     };
     for (int column = 1; column <= screenColumns; ++column) {
@@ -208,7 +213,15 @@ void TerminalScreen::draw(const Screen& screen) {
 void TerminalScreen::repaint() {
   werase(stdscr);
   wnoutrefresh(stdscr);
-  touchwin(pad_);
+  // The terminal may have changed size: the cells go where it now shows
+  // them, all of them, as the erase above took those in the window.
+  cells_ = LINES >= screenRows && COLS >= screenColumns ? stdscr : pad_;
+  if (drawn_) {
+    const Screen screen = given_;
+    drawn_ = false;
+    draw(screen);
+  }
+  touchwin(cells_);
   clearok(curscr, TRUE);
   update();
 }

@@ -72,6 +72,10 @@ class TerminalScreen {
   };
 
   WINDOW* pad_ = nullptr;
+  // Where the cells are drawn: the terminal's own window when it holds the
+  // whole screen, which curses copies from only where cells changed, or
+  // else the pad.
+  WINDOW* cells_ = nullptr;
   WINDOW* notice_ = nullptr;  // on the last row of a terminal too small for the screen
   std::array<Drawn, 256> glyphs_{};
   std::array<short, 16 * 16> pairs_{};  // 0: not made yet
