@@ -62,6 +62,18 @@ void Console::scrollUp() {
 }
 
 void Console::printInline(std::string_view text) {
+  // Unwatched, the part that fits on the cursor's row goes in as one run:
+  // a page is a thousand characters or so.
+  if (watcher_ == nullptr && !text.empty() && column_ <= screenColumns && row_ <= screenRows) {
+    std::size_t fits = std::min(text.size(), static_cast<std::size_t>(screenColumns - column_ + 1));
+    Cell* cell = &screen_.at(row_, column_);
+    for (std::size_t i = 0; i < fits; ++i)
+      cell[i] = Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(foreground_),
+                     static_cast<std::uint8_t>(background_)};
+    column_ += static_cast<int>(fits);
+    changed_ = true;
+    text.remove_prefix(fits);
+  }
   for (char character : text) put(character);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,13 @@ class Screen {
   [[nodiscard]] constexpr const Cell& at(int row, int column) const { return cells_[index(row, column)]; }
   constexpr Cell& at(int row, int column) { return cells_[index(row, column)]; }
 
-  constexpr void fill(Cell cell) { cells_.fill(cell); }
+  // One row cell by cell and the others copied from it: a cell of three
+  // bytes is slow to store alone, and every page begins with a clear.
+  constexpr void fill(Cell cell) {
+    std::fill_n(cells_.begin(), screenColumns, cell);
+    for (auto row = cells_.begin() + screenColumns; row != cells_.end(); row += screenColumns)
+      std::copy_n(cells_.begin(), screenColumns, row);
+  }
   friend constexpr bool operator==(const Screen&, const Screen&) = default;
 
  private:

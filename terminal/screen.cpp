@@ -30,30 +30,25 @@ bool localeCanShow(char32_t character) {
 // one run; elsewhere it is plain white, the same for every blank, so that
 // the blanks a clear leaves in whatever colour was in force match those
 // already on the terminal and only the text that changed goes out.
-std::array<Cell, screenColumns> rowAsShown(const Screen& screen, int row) {
-  std::array<const Cell*, screenColumns> textBefore{};  // the nearest text to the left
-  const Cell* text = nullptr;
-  for (int column = 1; column <= screenColumns; ++column) {
-    textBefore[static_cast<std::size_t>(column - 1)] = text;
-    if (!screen.at(row, column).blank()) text = &screen.at(row, column);
-  }
-  std::array<Cell, screenColumns> shown{};
-  text = nullptr;  // now the nearest text to the right
-  for (int column = screenColumns; column >= 1; --column) {
-    const Cell& cell = screen.at(row, column);
-    Cell& out = shown[static_cast<std::size_t>(column - 1)];
-    if (!cell.blank()) {
-      out = cell;
-      text = &cell;
+void rowAsShown(const Screen& screen, int row, std::array<Cell, screenColumns>& shown) {
+  const Cell* cells = &screen.at(row, 1);
+  int text = -1;  // the nearest text to the left
+  for (int column = 0; column < screenColumns; ++column) {
+    const Cell& cell = cells[column];
+    if (cell.blank()) {
+      shown[static_cast<std::size_t>(column)] = Cell{' ', 7, cell.background};
       continue;
     }
-    out = Cell{' ', 7, cell.background};
-    const Cell* before = textBefore[static_cast<std::size_t>(column - 1)];
-    if (before != nullptr && text != nullptr && before->foreground == text->foreground &&
-        before->background == cell.background && text->background == cell.background)
-      out.foreground = before->foreground;
+    if (text >= 0 && cells[text].foreground == cell.foreground) {
+      for (int between = text + 1; between < column; ++between) {
+        Cell& blank = shown[static_cast<std::size_t>(between)];
+        if (blank.background == cells[text].background && blank.background == cell.background)
+          blank.foreground = cell.foreground;
+      }
+    }
+    shown[static_cast<std::size_t>(column)] = cell;
+    text = column;
   }
-  return shown;
 }
 
 }  // namespace
@@ -166,30 +161,38 @@ void TerminalScreen::showSizeNotice() {
 }
 
 void TerminalScreen::draw(const Screen& screen) {
-  // The cells that changed go into the pad a run at a time, each run all
-  // narrow (ASCII or line drawing) or all wide characters.
-  std::array<chtype, screenColumns> narrowRun{};
-  std::array<cchar_t, screenColumns> wideRun{};
+  // A row goes into the window from the first cell that changed to the
+  // last, a run at a time, each run all narrow (ASCII or line drawing) or
+  // all wide characters. Curses finds again which of them changed, so the
+  // unchanged cells between cost it less than more runs would.
+  std::array<chtype, screenColumns>& narrowRun = narrowRun_;
+  std::array<cchar_t, screenColumns>& wideRun = wideRun_;
   for (int row = 1; row <= screenRows; ++row) {
     // A row the model did not change goes to the terminal as it did before.
     if (drawn_ && std::memcmp(&screen.at(row, 1), &given_.at(row, 1), sizeof(Cell) * screenColumns) == 0) continue;
     std::memcpy(&given_.at(row, 1), &screen.at(row, 1), sizeof(Cell) * screenColumns);
-    std::array<Cell, screenColumns> line = rowAsShown(screen, row);
-    int start = 0;
+    std::array<Cell, screenColumns>& line = line_;
+    rowAsShown(screen, row, line);
+    Cell* shown = &shown_.at(row, 1);
+    int first = 0;
+    int last = screenColumns - 1;
+    if (drawn_) {
+      while (first <= last && line[static_cast<std::size_t>(first)] == shown[first]) ++first;
+      if (first > last) continue;
+      while (line[static_cast<std::size_t>(last)] == shown[last]) --last;
+    }
+    std::memcpy(shown + first, &line[static_cast<std::size_t>(first)],
+                sizeof(Cell) * static_cast<std::size_t>(last - first + 1));
+    int start = first;
     int length = 0;
     bool narrow = false;
     auto endRun = [&] {
-      if (length > 0 && narrow) mvwaddchnstr(cells_, row - 1, start - 1, narrowRun.data(), length);
-      if (length > 0 && !narrow) mvwadd_wchnstr(cells_, row - 1, start - 1, wideRun.data(), length);
+      if (length > 0 && narrow) mvwaddchnstr(cells_, row - 1, start, narrowRun.data(), length);
+      if (length > 0 && !narrow) mvwadd_wchnstr(cells_, row - 1, start, wideRun.data(), length);
       length = 0;
     };
-    for (int column = 1; column <= screenColumns; ++column) {
-      const Cell& cell = line[static_cast<std::size_t>(column - 1)];
-      if (drawn_ && cell == shown_.at(row, column)) {
-        endRun();
-        continue;
-      }
-      shown_.at(row, column) = cell;
+    for (int column = first; column <= last; ++column) {
+      const Cell& cell = line[static_cast<std::size_t>(column)];
       const Look& look = lookOf(cell);
       const Drawn& drawn = glyphs_[cell.character];
       if (length > 0 && narrow != (drawn.narrow != 0)) endRun();

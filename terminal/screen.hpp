@@ -84,7 +84,12 @@ class TerminalScreen {
   bool colours_ = false;
   int colourCount_ = 0;
   Screen given_;  // the console's screen as last drawn
-  Screen shown_;  // and its rows as they went to the pad
+  Screen shown_;  // and its rows as they went to the window
+  // A row on its way to the window, kept here as cells have a colour to
+  // start with, which would be stored for every row drawn.
+  std::array<Cell, screenColumns> line_;
+  std::array<chtype, screenColumns> narrowRun_{};
+  std::array<cchar_t, screenColumns> wideRun_{};
   bool drawn_ = false;
 };
 
