@@ -62,9 +62,17 @@ void Console::scrollUp() {
 }
 
 void Console::printInline(std::string_view text) {
-  // Unwatched, the part that fits on the cursor's row goes in as one run:
-  // a page is a thousand characters or so.
-  if (watcher_ == nullptr && !text.empty() && column_ <= screenColumns && row_ <= screenRows) {
+  // Unwatched, the text goes in a row's run at a time, wrapping and
+  // scrolling as put does: a page is a thousand characters or so.
+  while (watcher_ == nullptr && !text.empty()) {
+    if (column_ > screenColumns) {
+      column_ = 1;
+      ++row_;
+    }
+    if (row_ > screenRows) {
+      scrollUp();
+      row_ = screenRows;
+    }
     std::size_t fits = std::min(text.size(), static_cast<std::size_t>(screenColumns - column_ + 1));
     Cell* cell = &screen_.at(row_, column_);
     for (std::size_t i = 0; i < fits; ++i)

@@ -128,6 +128,9 @@ void TerminalSession::sendUpdatesWhole() {
 }
 
 bool TerminalSession::answerSignals() {
+  // Most waits end with a key alone, and the pipe need not be read then.
+  if (!signalled_) return false;
+  signalled_ = false;
   bool redraw = false;
   while (int signal = signals_.take()) {
     switch (signal) {
@@ -155,12 +158,18 @@ bool TerminalSession::answerSignals() {
 bool TerminalSession::awaitInput() {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
   if (::poll(watched, 2, -1) < 0) {
-    if (errno == EINTR) return true;  // a signal: the caller looks again
+    if (errno == EINTR) {  // a signal: the caller looks again
+      signalled_ = true;
+      return true;
+    }
     // Anything else would fail again at once and turn the wait into a spin.
     problem_ = std::string("cannot wait for keys: ") + std::strerror(errno);
     return false;
   }
-  if ((watched[1].revents & POLLIN) != 0) return true;
+  if ((watched[1].revents & POLLIN) != 0) {
+    signalled_ = true;
+    return true;
+  }
   short input = watched[0].revents;
   if ((input & (POLLHUP | POLLERR | POLLNVAL)) != 0) return false;
   // Readable with nothing to read is the end of the input.

@@ -28,7 +28,7 @@ class TerminalSession {
   // and the first update takes it back.
   void sendUpdatesWhole();
 
-  // Acts on the signals that arrived since the last call. Ending signals
+  // Acts on the signals the last wait saw arrive. Ending signals
   // end the viewer here, with the terminal restored; true when the screen
   // has to be drawn again (a resize, a return from suspension).
   bool answerSignals();
@@ -69,6 +69,7 @@ class TerminalSession {
   void resize();
 
   SignalPipe signals_;
+  bool signalled_ = true;  // whether the last wait saw a signal, or none has been waited for
   SCREEN* screen_ = nullptr;
   std::string problem_;
 };
