@@ -292,6 +292,28 @@ class Resize(TmuxTest):
         pane.literal("b")
         pane.wait_text(2, "SECOND SECTION", 34)
 
+    def test_a_page_turned_while_small_is_all_there_when_the_terminal_grows(self):
+        pane = self.start_at_menu()
+        pane.literal("b")
+        pane.wait_text(2, "SECOND SECTION", 34)
+        pane.settle()
+        turned = pane.grid()
+        pane.literal("u")
+        pane.wait_text(1, "FIRST SECTION", 34)
+        pane.settle()
+
+        pane.resize(60, 20)
+        wait_for(lambda: self.NOTICE in pane.grid().text(20, 1, 60), message="the size notice")
+        pane.literal("d")
+        pane.wait_text(2, "SECOND SECTION", 34)
+        pane.resize(80, 25)
+        wait_for(lambda: pane.grid().screen() == turned.screen(), message="the turned page, whole")
+        pane.settle()
+        grid = pane.grid()
+        for row in range(1, 26):
+            for column in range(1, 81):
+                self.assertEqual(grid.cell(row, column), turned.cell(row, column), f"row {row}, column {column}")
+
     def test_larger_terminal_shows_the_screen_background_around_it(self):
         pane = self.start_at_menu()
         pane.resize(100, 30)
