@@ -1,13 +1,15 @@
 #!/bin/sh
 # Builds everything and runs every test. With --sanitize, the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer; with --clang, the same
-# built by clang++.
+# built by clang++. With --fuzz SECONDS, runs each fuzz target that long
+# instead (fuzz/run).
 set -eu
 cd "$(dirname "$0")"
 
 preset=dev
 case "${1:-}" in
   "") ;;
+  --fuzz) exec fuzz/run "${2:?usage: ./test.sh --fuzz SECONDS}" ;;
   --sanitize) preset=sanitize ;;
   --clang)
     preset=clang
@@ -17,7 +19,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: ./test.sh [--sanitize | --clang]" >&2
+    echo "usage: ./test.sh [--sanitize | --clang | --fuzz SECONDS]" >&2
     exit 2
     ;;
 esac

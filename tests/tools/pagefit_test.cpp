@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "content/pagefit/check.hpp"
@@ -251,6 +253,7 @@ TEST(Check, RefusesNumbersAndTextsTheScreenCannotHold) {
       {"para -5 9 1\n    words", "an indent is 0 to 79, not -5"},
       {"para 5 -9 2\n    words", "an indent is 0 to 79, not -9"},
       {"lead 80 0 1\n    words", "an indent is 0 to 79, not 80"},
+      {"para 999999999 9 1\n    words", "an indent is 0 to 79, not 999999999"},
       {"para 0 0 0\n    words", "a body line's count of rows is 1 to 22, not 0"},
       {"para 0 0 23\n    words", "rows is 1 to 22, not 23"},
       {"para 0 0 99999999999999999999\n    words", "not 99999999999999999999"},
@@ -316,6 +319,36 @@ TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
       "page 1 end\nlead 5 9 1\n    (F) words before the sign\nsign\nraw 60*\" \" \"2.106 of the FCC Rules.\"\n",
   };
   for (const char* p : pages) EXPECT_TRUE(problemsOf(p).empty()) << p;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Format, TheAuthorsGuideListsEveryStatementAsPagefitReadsIt) {
+  // The first column of the guide's statement tables.
+  std::set<std::string> documented;
+  std::istringstream guide(fileText(SOURCE_DIR "/docs/authoring.md"));
+  for (std::string line; std::getline(guide, line);) {
+    if (!line.starts_with("| `")) continue;
+    std::string form = line.substr(3, line.find('`', 3) - 3);
+    for (std::size_t at; (at = form.find("\\|")) != std::string::npos;) form.erase(at, 1);
+    documented.insert(form);
+  }
+  std::set<std::string> read;
+  for (const StatementForm& form : statementForms()) {
+    EXPECT_TRUE(form.usage.starts_with(form.keyword)) << form.usage;
+    read.insert(std::string(form.usage));
+  }
+  EXPECT_EQ(documented, read);
+}
+
+TEST(Format, TheFuzzDictionaryHoldsEveryKeyword) {
+  const std::string dictionary = fileText(SOURCE_DIR "/fuzz/pagefit.dict");
+  ASSERT_FALSE(dictionary.empty());
+  for (const StatementForm& form : statementForms())
+    EXPECT_NE(dictionary.find("\"" + std::string(form.keyword) + "\"\n"), std::string::npos) << form.keyword;
 }
 
 TEST(Tool, TheBuildStepNamesProgramPageAndLine) {
