@@ -24,6 +24,14 @@ class Backend {
   // no key will ever come: the input has ended or cannot be read.
   virtual bool awaitInput() = 0;
 
+  // The bell, for a key that a screen does not take (or a choice that came
+  // to nothing). It also tells the device that the reader is to see the
+  // screen afresh: the terminal repaints all of its cells at the next
+  // present, not only those that changed, which mends a screen that
+  // something else wrote on (Ctrl-L is such a key). While more keys already
+  // wait, the bell and the repaint are held back until the burst is read,
+  // so that a burst rings once. A beep for any other reason repaints the
+  // whole terminal too.
   virtual void beep() = 0;
 };
 

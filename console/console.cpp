@@ -10,7 +10,7 @@ Console::Console(Backend& backend) : backend_(backend) {
   screen_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
 }
 
-// Both only select the one 80 by 25 colour text screen the model has.
+// The viewers' start-up and screen-mode calls: with its one screen always in use, this console only counts them.
 void Console::startUp(int /*mode*/) { ++startUps_; }
 
 void Console::selectScreen(int /*mode*/, int /*active*/, int /*visual*/) { ++screenSelections_; }

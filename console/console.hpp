@@ -34,6 +34,8 @@ class Console {
   void tabToColumn(int column);
   void printNumber(float value);
   Key pollKey();
+  // The bell for a key or a choice that came to nothing; the terminal then
+  // repaints all of itself (Backend::beep).
   void beep();
 
   // Lets the backend block until input may be pending, so that a wait for a

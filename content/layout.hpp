@@ -39,4 +39,8 @@ constexpr const Footer& footerOf(PageFooter footer) {
   return footer == PageFooter::Continued ? continuedFooter : endFooter;
 }
 
+// The key of the return line, on every screen that has one: no menu entry
+// may take it.
+inline constexpr char returnLetter = 'Q';
+
 }  // namespace vardek::layout

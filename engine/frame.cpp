@@ -53,10 +53,10 @@ void drawFrame(Console& console) {
   console.printLine({&bottomRight, 1});
 }
 
-void drawMenuLine(Console& console, int row, int column, const char& letter, int letterColour) {
-  printAt(console, row, column, colour::red, "[");
+void drawKeyBox(Console& console, int row, int column, char letter, int letterColour, int bracketColour) {
+  printAt(console, row, column, bracketColour, "[");
   printAt(console, row, column + 1, letterColour, {&letter, 1});
-  printAt(console, row, column + 2, colour::red, "]");
+  printAt(console, row, column + 2, bracketColour, "]");
 }
 
 }  // namespace vardek

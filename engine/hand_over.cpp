@@ -2,14 +2,10 @@
 
 namespace vardek {
 
-ViewerEnd handOverTo(Console& console, std::string_view program) {
-  console.show();
-  return ViewerEnd::handOver(program);
-}
-
-ViewerEnd handOverToMaster(Console& console, const ViewerContent& content) {
+ViewerEnd endForHandOver(Console& console, const ViewerContent& content) {
   if (content.clearBeforeHandOver) console.clearScreen();
-  return handOverTo(console, masterProgram);
+  console.show();
+  return ViewerEnd::handOver();
 }
 
 }  // namespace vardek

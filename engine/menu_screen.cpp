@@ -6,11 +6,14 @@
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
 
 namespace {
+
+using layout::returnLetter;
 
 constexpr int frameTop = 1;
 constexpr int labelColumn = 25;
@@ -20,13 +23,9 @@ constexpr int bracketColumn = 20;
 void drawTitleRow(Console& console, const TitleRow& title) {
   printAt(console, frameTop, title.boxColumn, colour::green, title.boxText);
   printAt(console, frameTop, title.subpartWordColumn, colour::red, title.subpartWord);
-  printAt(console, frameTop, title.letterColumn - 1, colour::green, "[");
-  printAt(console, frameTop, title.letterColumn, colour::blinkingWhite, {&title.subpartLetter, 1});
-  printAt(console, frameTop, title.letterColumn + 1, colour::green, "]");
+  drawKeyBox(console, frameTop, title.letterColumn - 1, title.subpartLetter, colour::blinkingWhite, colour::green);
   printAt(console, frameTop, title.titleColumn, colour::red, title.subpartTitle);
 }
-
-constexpr char returnLetter = 'Q';
 
 void drawMenuScreen(Console& console, const ViewerContent& content) {
   console.selectScreen(0, 0, 0);
@@ -35,12 +34,12 @@ void drawMenuScreen(Console& console, const ViewerContent& content) {
   drawFrame(console);
   drawTitleRow(console, content.titleRow);
   for (const MenuEntry& entry : content.menuEntries) {
-    drawMenuLine(console, entry.entryRow, bracketColumn, entry.keyLetter, colour::white);
+    drawKeyBox(console, entry.entryRow, bracketColumn, entry.keyLetter, colour::white);
     printAt(console, entry.entryRow, labelColumn, colour::white, entry.entryLabel);
     if (!entry.secondLine.empty())
       printAt(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
   }
-  drawMenuLine(console, content.returnRow, bracketColumn, returnLetter, colour::blinkingWhite);
+  drawKeyBox(console, content.returnRow, bracketColumn, returnLetter, colour::blinkingWhite);
   printAt(console, content.returnRow, labelColumn, colour::white, content.returnLabel);
   drawSteps(console, content.menuPrompt);
 }
@@ -55,8 +54,7 @@ Destination showMenuScreen(Console& console, const ViewerContent& content) {
     for (const MenuEntry& entry : content.menuEntries)
       if (isLetterKey(key, entry.keyLetter)) return Destination::toPage(entry.firstPage);
     if (isLetterKey(key, returnLetter)) return Destination::handOver();
-    console.beep();
-    console.clearScreen();
+    refuseKey(console);
   }
 }
 

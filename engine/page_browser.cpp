@@ -5,6 +5,7 @@
 #include "engine/draw_steps.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/wait_for_key.hpp"
 
 namespace vardek {
@@ -14,31 +15,48 @@ namespace {
 using layout::footerRow;
 using layout::promptRow;
 
+// The keys a page takes, where the browse prompt shows them and where they
+// lead.
+enum class Turn { Down, Up, Menu };
+struct PageKey {
+  char letter;
+  int column;
+  Turn turn;
+};
+constexpr PageKey down{'D', 26, Turn::Down};
+constexpr PageKey up{'U', 41, Turn::Up};
+constexpr PageKey back{layout::returnLetter, 54, Turn::Menu};
+constexpr PageKey pageKeys[] = {down, up, back};
+
+constexpr Piece keyPiece(const PageKey& key, int colour) { return {key.column, colour, {&key.letter, 1}}; }
+
+// The browse prompt on row 23, in the order it is drawn.
+constexpr Piece browsePrompt[] = {
+    {28, inForce, "to page down"},  // in the white the footer leaves
+    {42, inForce, " to page up"},
+    keyPiece(down, colour::red),
+    keyPiece(up, inForce),
+    keyPiece(back, colour::red),
+    {55, colour::white, " return to menu"},
+    {16, inForce, "To browse"},
+};
+
+// "[" in red, the footer's word in white, "]" in red, then white. The move
+// to "[" comes before its colour; each later piece sets its colour before
+// its move.
 void drawFooter(Console& console, PageFooter footer) {
   const layout::Footer& shown = layout::footerOf(footer);
-  console.moveTo(footerRow, shown.open);
-  console.setColour(colour::red, layout::background);
-  console.printLine("[");
-  console.setColour(colour::white, layout::background);
-  printAt(console, footerRow, shown.word, shown.text);
-  console.setColour(colour::red, layout::background);
-  printAt(console, footerRow, shown.close, "]");
+  printAt(console, footerRow, shown.open, colour::red, "[");
+  const Piece rest[] = {{shown.word, colour::white, shown.text}, {shown.close, colour::red, "]"}};
+  drawPieces(console, footerRow, rest);
   console.setColour(colour::white, layout::background);
 }
 
-// Drawn in the white the footer leaves; the pages that continue a section
-// print in the white this prompt leaves in force.
-void drawBrowsePrompt(Console& console) {
-  printAt(console, promptRow, 28, "to page down");
-  printAt(console, promptRow, 42, " to page up");
-  console.setColour(colour::red, layout::background);
-  printAt(console, promptRow, 26, "D");
-  printAt(console, promptRow, 41, "U");
-  console.setColour(colour::red, layout::background);
-  printAt(console, promptRow, 54, "Q");
-  console.setColour(colour::white, layout::background);
-  printAt(console, promptRow, 55, " return to menu");
-  printAt(console, promptRow, 16, "To browse");
+// Before page 1 lies the menu screen, after the last page the end screen.
+Destination turned(Turn turn, int page, int last) {
+  if (turn == Turn::Down) return page == last ? Destination::end() : Destination::toPage(page + 1);
+  if (turn == Turn::Up) return page == 1 ? Destination::menu() : Destination::toPage(page - 1);
+  return Destination::menu();
 }
 
 }  // namespace
@@ -48,16 +66,18 @@ Destination showPage(Console& console, const ViewerContent& content, int page) {
   const int last = static_cast<int>(content.pages.size());
   for (;;) {
     console.clearScreen();
+    // The steps start in the colour left in force. A page that a menu letter
+    // opens sets its own before it prints; every other page comes after a
+    // page's browse prompt, which leaves white, so a page that continues a
+    // section may print in white with no colour of its own.
     drawSteps(console, shown.displaySteps);
     drawFooter(console, shown.footer);
-    drawBrowsePrompt(console);
+    drawPieces(console, promptRow, browsePrompt);
     const Key key = waitForKey(console);
     if (key.empty()) return Destination::inputEnded();
-    if (isLetterKey(key, 'U')) return page == 1 ? Destination::menu() : Destination::toPage(page - 1);
-    if (isLetterKey(key, 'D')) return page == last ? Destination::end() : Destination::toPage(page + 1);
-    if (isLetterKey(key, 'Q')) return Destination::menu();
-    console.beep();
-    console.clearScreen();
+    for (const PageKey& taken : pageKeys)
+      if (isLetterKey(key, taken.letter)) return turned(taken.turn, page, last);
+    refuseKey(console);
   }
 }
 

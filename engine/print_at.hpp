@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "console/console.hpp"
@@ -19,6 +20,23 @@ inline void printAt(Console& console, int row, int column, int foreground, std::
   console.moveTo(row, column);
   console.setColour(foreground, layout::background);
   console.printLine(text);
+}
+
+// A piece of a row of fixed text: its column, the colour it sets before
+// the move to it (or `inForce`), and its text, printed as a line.
+struct Piece {
+  int column = 1;
+  int colour = 0;
+  std::string_view text;
+};
+inline constexpr int inForce = -1;
+
+// The pieces on `row`, in their order.
+inline void drawPieces(Console& console, int row, std::span<const Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    if (piece.colour != inForce) console.setColour(piece.colour, layout::background);
+    printAt(console, row, piece.column, piece.text);
+  }
 }
 
 }  // namespace vardek

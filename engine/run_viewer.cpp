@@ -26,7 +26,7 @@ ViewerEnd runViewer(Console& console, const ViewerContent& content) {
         next = showEndScreen(console, content);
         break;
       case Destination::Screen::HandOver:
-        return handOverToMaster(console, content);
+        return endForHandOver(console, content);
       case Destination::Screen::InputEnded:
         return ViewerEnd::inputEnded();
     }

@@ -6,6 +6,7 @@
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
 #include "engine/trimmed.hpp"
 #include "engine/wait_for_key.hpp"
 
@@ -23,7 +24,6 @@ constexpr int nameColumn = 66;
 constexpr int leaveRow = 19;
 constexpr int labelColumn = 17;
 constexpr int noticeRow = 24;
-constexpr char leaveLetter = 'Q';
 
 constexpr std::string_view titleBox = "{                                        }";
 constexpr std::string_view title = " PART 97: AMATEUR RADIO SERVICE RULES ";
@@ -39,10 +39,6 @@ constexpr DisplayStep prompt[] = {
     step::printLine("Press letter to locate"),
 };
 
-// A viewer's letter: the last of its name, A for VARDEKA. A reference into
-// the name, which outlives the screen, so that it can be printed as text.
-const char& letterOf(const ViewerContent& viewer) { return viewer.programName.back(); }
-
 void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice) {
   console.selectScreen(0, 0, 0);
   console.setColour(colour::white, layout::background);
@@ -52,7 +48,7 @@ void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewe
   printAt(console, titleRow, titleBoxColumn + 2, colour::red, title);
   int row = firstRow;
   for (const ViewerContent* viewer : viewers) {
-    drawMenuLine(console, row, keyColumn, letterOf(*viewer), colour::white);
+    drawKeyBox(console, row, keyColumn, menuLetter(*viewer), colour::white);
     console.moveTo(row, subpartColumn);
     console.printInline("Subpart ");
     console.printLine({&viewer->titleRow.subpartLetter, 1});
@@ -60,7 +56,7 @@ void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewe
     printAt(console, row, nameColumn, colour::green, viewer->programName);
     row += rowStep;
   }
-  drawMenuLine(console, leaveRow, keyColumn, leaveLetter, colour::blinkingWhite);
+  drawKeyBox(console, leaveRow, keyColumn, layout::returnLetter, colour::blinkingWhite);
   printAt(console, leaveRow, labelColumn, colour::white, "*** Leave Merivane for the shell ***");
   drawSteps(console, prompt);
   if (!notice.empty()) printAt(console, noticeRow, 1, colour::red, notice.substr(0, screenColumns - 1));
@@ -74,10 +70,9 @@ SuiteChoice showSuiteMenu(Console& console, std::span<const ViewerContent* const
     const Key key = waitForKey(console);
     if (key.empty()) return {SuiteChoice::Kind::InputEnded, nullptr};
     for (const ViewerContent* viewer : viewers)
-      if (isLetterKey(key, letterOf(*viewer))) return {SuiteChoice::Kind::Viewer, viewer};
-    if (isLetterKey(key, leaveLetter)) return {SuiteChoice::Kind::Leave, nullptr};
-    console.beep();
-    console.clearScreen();
+      if (isLetterKey(key, menuLetter(*viewer))) return {SuiteChoice::Kind::Viewer, viewer};
+    if (isLetterKey(key, layout::returnLetter)) return {SuiteChoice::Kind::Leave, nullptr};
+    refuseKey(console);
     notice = {};
   }
 }

@@ -15,6 +15,11 @@ struct SuiteChoice {
   const ViewerContent* viewer = nullptr;  // for Kind::Viewer
 };
 
+// A viewer's letter on the master program's menu: the last of its name, A
+// for VARDEKA. Not the letter of its subpart (TitleRow::subpartLetter):
+// VARDEKE is E there and shows subpart D.
+constexpr char menuLetter(const ViewerContent& viewer) { return viewer.programName.back(); }
+
 // The master program's menu, drawn like a viewer's: the green frame, one
 // line per viewer (its letter, the last of its name; its subpart, title and
 // name), the line that leaves to the shell and the blinking prompt. A

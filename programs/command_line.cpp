@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "engine/page_text.hpp"
+#include "engine/suite_menu.hpp"
 #include "engine/trimmed.hpp"
+#include "engine/viewer_end.hpp"
 #include "terminal/glyphs.hpp"
 
 #ifndef VARDEK_VERSION
@@ -25,33 +27,55 @@ void usage(std::FILE* to, const char* name, const ViewerContent* viewer) {
   std::fprintf(to, "Usage: %s [%s--help | --version]\n", name, viewer != nullptr ? "--text | " : "");
 }
 
-void help(const char* name, const ViewerContent* viewer) {
+// The viewers' letters on the master program's menu, as "A to G" where
+// more than two follow each other; in parentheses, after a blank.
+std::string lettersOf(std::span<const ViewerContent* const> viewers) {
+  bool following = viewers.size() > 2;
+  for (std::size_t i = 1; i < viewers.size(); ++i)
+    following = following && menuLetter(*viewers[i]) == menuLetter(*viewers[i - 1]) + 1;
+  std::string letters;
+  if (following) {
+    letters = {menuLetter(*viewers.front())};
+    letters.append(" to ").push_back(menuLetter(*viewers.back()));
+  } else {
+    for (const ViewerContent* viewer : viewers) {
+      if (!letters.empty()) letters += ", ";
+      letters += menuLetter(*viewer);
+    }
+  }
+  return letters.empty() ? letters : " (" + letters + ")";
+}
+
+void help(const char* name, const ViewerContent* viewer, std::span<const ViewerContent* const> viewers) {
   usage(stdout, name, viewer);
   if (viewer == nullptr) {
     std::printf(
         "\nThe master program of the VARDEK viewers of the amateur radio service rules\n"
         "(Part 97 as it stood in the early 1990s): a menu of the seven viewers, the\n"
         "\"Merivane\" that the viewers return to.\n\n"
-        "Keys: a viewer's letter (A to G) starts that viewer; Q leaves for the shell.\n"
+        "Keys: a viewer's letter%s starts that viewer; Q leaves for the shell.\n"
         "A key the menu does not take beeps and draws the screen again (Ctrl-L too).\n\n"
         "  --help     print this help\n"
-        "  --version  print the version\n");
+        "  --version  print the version\n",
+        lettersOf(viewers).c_str());
     return;
   }
   const std::string title(trimmed(viewer->titleRow.subpartTitle));
+  const std::string master(masterProgram);
   std::printf(
       "\nShows subpart %c, %s, of the amateur radio service rules (Part 97 as it\n"
-      "stood in the early 1990s) on the whole terminal, then starts MENU, the\n"
+      "stood in the early 1990s) on the whole terminal, then starts %s, the\n"
       "suite's master program (the \"Merivane\" of the screens).\n\n"
       "Keys, in either case:\n"
-      "  menu        a section's letter opens its first page; Q returns to MENU\n"
+      "  menu        a section's letter opens its first page; Q returns to %s\n"
       "  page        D next page, U page before, Q the menu\n"
-      "  end screen  R runs the viewer again; Q%s returns to MENU\n"
+      "  end screen  R runs the viewer again; Q%s returns to %s\n"
       "A key a screen does not take beeps and draws the screen again (Ctrl-L too).\n\n"
       "  --text     print the text of the pages, a form feed between pages\n"
       "  --help     print this help\n"
       "  --version  print the version\n",
-      viewer->titleRow.subpartLetter, title.c_str(), viewer->acceptsNForHandOver ? " or N" : "");
+      viewer->titleRow.subpartLetter, title.c_str(), master.c_str(), master.c_str(),
+      viewer->acceptsNForHandOver ? " or N" : "", master.c_str());
 }
 
 // A row of code page 437 in the locale's character set; a character it
@@ -87,11 +111,12 @@ int finished() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0
 
 }  // namespace
 
-std::optional<int> answerArguments(int argc, char** argv, const char* name, const ViewerContent* viewer) {
+std::optional<int> answerArguments(int argc, char** argv, const char* name, const ViewerContent* viewer,
+                                   std::span<const ViewerContent* const> viewers) {
   if (argc <= 1) return std::nullopt;
   const std::string_view argument = argv[1];
   if (argc == 2 && argument == "--help") {
-    help(name, viewer);
+    help(name, viewer, viewers);
     return finished();
   }
   if (argc == 2 && argument == "--version") {

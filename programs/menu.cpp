@@ -6,13 +6,12 @@
 #include "console/console.hpp"
 #include "content/contents.hpp"
 #include "engine/suite_menu.hpp"
+#include "engine/viewer_end.hpp"
 #include "programs/command_line.hpp"
 #include "programs/start_program.hpp"
 #include "terminal/backend.hpp"
 
 namespace {
-
-constexpr const char* self = "MENU";
 
 std::string notStarted(std::string_view viewer, const vardek::StartFailure& failure) {
   return std::string(viewer) + " cannot start: " + failure.reason;
@@ -21,7 +20,9 @@ std::string notStarted(std::string_view viewer, const vardek::StartFailure& fail
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (auto status = vardek::answerArguments(argc, argv, self, nullptr)) return *status;
+  const std::string name(vardek::masterProgram);
+  const char* self = name.c_str();
+  if (auto status = vardek::answerArguments(argc, argv, self, nullptr, vardek::content::all())) return *status;
   std::string problem;
   auto terminal = vardek::terminal::Terminal::open(problem);
   if (!terminal) {
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
       terminal->resume();
       notice = notStarted(viewer, failed);
     }
+    // The bell, and the menu with its notice drawn afresh on the whole
+    // terminal (Backend::beep).
     console.beep();
   }
 }

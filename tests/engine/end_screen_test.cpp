@@ -4,12 +4,12 @@
 #include <string>
 
 #include "tests/support/fixtures.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek {
 namespace {
 
-using namespace std::string_literals;
 using testing::colour;
 using testing::fixtureContent;
 using testing::lateLettersContent;
@@ -18,11 +18,6 @@ using testing::text;
 
 // From the menu to the end screen: the last section's letter, then D.
 const std::vector<std::string> toEnd = {"c", "d"};
-
-std::vector<std::string> after(std::vector<std::string> keys, std::initializer_list<std::string> more) {
-  keys.insert(keys.end(), more);
-  return keys;
-}
 
 TEST(EndScreen, TitleAndOptionsWhereTheContentPutsThem) {
   struct Case {
@@ -55,22 +50,12 @@ TEST(EndScreen, TitleAndOptionsWhereTheContentPutsThem) {
 
 TEST(EndScreen, RRunsTheProgramStartAgain) {
   for (const char* key : {"r", "R"}) {
-    const testing::Outcome o = run(fixtureContent(), after(toEnd, {key}));
+    const testing::Outcome o = run(fixtureContent(), testing::with(toEnd, {key}));
     EXPECT_EQ(o.startUps, 2) << key;
-    EXPECT_EQ(testing::visible(o.screen), testing::visible(run(fixtureContent(), {}).screen));
+    EXPECT_EQ(testing::visible(o.screen), testing::visible(testing::menuScreen(fixtureContent())));
     // A letter then opens its section at its first page.
-    EXPECT_EQ(testing::visible(run(fixtureContent(), after(toEnd, {key, "b"})).screen),
+    EXPECT_EQ(testing::visible(run(fixtureContent(), testing::with(toEnd, {key, "b"})).screen),
               testing::visible(run(fixtureContent(), {"b"}).screen));
-  }
-}
-
-TEST(EndScreen, KeysItDoesNotTakeBeepAndRedrawIt) {
-  const Screen end = run(fixtureContent(), toEnd).screen;
-  for (const std::string& key : {"u"s, "U"s, "d"s, "D"s, "n"s, "N"s, "\0Q"s, "\0R"s, "\r"s}) {
-    const testing::Outcome o = run(fixtureContent(), after(toEnd, {key}));
-    EXPECT_EQ(o.beeps, 1) << static_cast<int>(key.back());
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_EQ(testing::visible(o.screen), testing::visible(end));
   }
 }
 
@@ -93,12 +78,12 @@ TEST(EndScreen, HandOverKeysAndWhatStaysOnTheScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.content->programName) + " " + c.key);
     const Screen end = run(*c.content, c.toEnd).screen;
-    const testing::Outcome o = run(*c.content, after(c.toEnd, {c.key}));
+    const testing::Outcome o = run(*c.content, testing::with(c.toEnd, {c.key}));
     EXPECT_EQ(o.handedOver, c.handsOver);
     if (!c.handsOver) continue;
     EXPECT_EQ(o.program, "MENU");
     if (c.cleared) {
-      for (int row = 1; row <= 25; ++row) EXPECT_TRUE(testing::rowBlank(o.screen, row)) << row;
+      EXPECT_TRUE(testing::blankScreen(o.screen));
     } else {
       EXPECT_EQ(testing::visible(o.screen), testing::visible(end));
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/fixtures.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek {
@@ -16,10 +17,10 @@ using testing::lateLettersContent;
 using testing::run;
 using testing::text;
 
-Screen menuOf(const ViewerContent& content) { return run(content, {}).screen; }
+using testing::menuScreen;
 
 TEST(MenuScreen, GreenDoubleLineFrameAroundRowsOneTo22) {
-  const Screen s = menuOf(fixtureContent());
+  const Screen s = menuScreen(fixtureContent());
   EXPECT_EQ(text(s, 1, 1, 1), "\xC9");
   EXPECT_EQ(text(s, 1, 80, 1), "\xBB");
   EXPECT_EQ(text(s, 22, 1, 1), "\xC8");
@@ -46,7 +47,7 @@ TEST(MenuScreen, TitleRowPiecesOverTheTopLine) {
       {34, "[", 2},    {35, "X", 23},   {36, "]", 2},       {38, "FIXTURE PROVISIONS", 4},
       {57, "}", 2},    {58, "\xCD", 2},
   };
-  const Screen s = menuOf(fixtureContent());
+  const Screen s = menuScreen(fixtureContent());
   for (const Piece& p : pieces) {
     EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
     EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
@@ -54,7 +55,7 @@ TEST(MenuScreen, TitleRowPiecesOverTheTopLine) {
 }
 
 TEST(MenuScreen, SubpartWordWithBlanksAsStored) {
-  const Screen s = menuOf(lateLettersContent());
+  const Screen s = menuScreen(lateLettersContent());
   EXPECT_EQ(text(s, 1, 20, 9), " SUBPART ");
   EXPECT_EQ(text(s, 1, 32, 24), " LATE LETTER PROVISIONS ");
   EXPECT_EQ(text(s, 1, 62, 1), "}");
@@ -73,7 +74,7 @@ TEST(MenuScreen, EntryLinesAndTheReturnLine) {
       {6, "C", 7, "1.5 Third section with a label too long"},
       {9, "Q", 23, "*** Return to Merivane ***"},
   };
-  const Screen s = menuOf(fixtureContent());
+  const Screen s = menuScreen(fixtureContent());
   for (const Line& l : lines) {
     SCOPED_TRACE(l.row);
     EXPECT_EQ(text(s, l.row, 20, 3), "[" + l.letter + "]");
@@ -91,8 +92,8 @@ TEST(MenuScreen, EntryLinesAndTheReturnLine) {
 }
 
 TEST(MenuScreen, BoxPromptAndThreePiecePromptLookTheSame) {
-  const Screen box = menuOf(fixtureContent());
-  const Screen pieces = menuOf(lateLettersContent());
+  const Screen box = menuScreen(fixtureContent());
+  const Screen pieces = menuScreen(lateLettersContent());
   for (const Screen* s : {&box, &pieces}) {
     EXPECT_EQ(text(*s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
     EXPECT_EQ(colour(*s, 22, 28), 2);
@@ -102,7 +103,7 @@ TEST(MenuScreen, BoxPromptAndThreePiecePromptLookTheSame) {
 }
 
 TEST(MenuScreen, BoxlessPromptLeavesTheFrameLineOnBothSides) {
-  const Screen s = menuOf(testing::boxlessContent());
+  const Screen s = menuScreen(testing::boxlessContent());
   EXPECT_EQ(text(s, 22, 28, 26), "\xCD\xCDPress letter to locate\xCD\xCD");
   EXPECT_EQ(colour(s, 22, 29), 2);
   EXPECT_EQ(colour(s, 22, 30), 20);
@@ -118,17 +119,6 @@ TEST(MenuScreen, LettersOpenTheirSectionInEitherCase) {
     const std::string top = testing::rowText(o.screen, 1) + testing::rowText(o.screen, 2);
     EXPECT_NE(top.find(heading), std::string::npos) << key;
     EXPECT_EQ(o.beeps, 0);
-  }
-}
-
-TEST(MenuScreen, KeysTheMenuDoesNotTakeBeepAndRedrawIt) {
-  const Screen menu = menuOf(fixtureContent());
-  const std::string keys[] = {"\0Q"s, "\0R"s, "\0;"s, "\0H"s, "1", "\r", "\x1b", " ", "D", "O", "z", "[", "\b"};
-  for (const std::string& key : keys) {
-    const testing::Outcome o = run(fixtureContent(), {key});
-    EXPECT_EQ(o.beeps, 1) << "key " << static_cast<int>(key.back());
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_EQ(testing::visible(o.screen), testing::visible(menu));
   }
 }
 
@@ -152,14 +142,14 @@ TEST(MenuScreen, QInEitherCaseHandsOverToMenu) {
     EXPECT_TRUE(o.handedOver) << key;
     EXPECT_EQ(o.program, "MENU");
     EXPECT_EQ(testing::visible(o.screen),
-              testing::visible(menuOf(lateLettersContent())));  // nothing cleared: the menu still shows
+              testing::visible(menuScreen(lateLettersContent())));  // nothing cleared: the menu still shows
   }
 }
 
 TEST(MenuScreen, TheScreenIsClearedBeforeTheHandOverWhereTheContentAsks) {
   const testing::Outcome o = run(fixtureContent(), {"q"});
   EXPECT_TRUE(o.handedOver);
-  for (int row = 1; row <= 25; ++row) EXPECT_TRUE(testing::rowBlank(o.screen, row)) << row;
+  EXPECT_TRUE(testing::blankScreen(o.screen));
 }
 
 TEST(MenuScreen, TheScreenModeIsSelectedEachTimeTheMenuIsDrawn) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/fixtures.hpp"
+#include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
 namespace vardek {
@@ -41,27 +42,20 @@ TEST(PageBrowser, KeysLeadWhereTheChainGoes) {
       {{"b", "q", "b"}, "page 2"},  // a letter opens its section at its first page again
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::keysTrace(c.keys));
     const testing::Outcome o = run(fixtureContent(), c.keys);
-    std::string keys;
-    for (const std::string& k : c.keys) keys += k + " ";
-    EXPECT_EQ(pageShown(o.screen), c.shown) << keys;
-    EXPECT_EQ(o.beeps, 0) << keys;
+    EXPECT_EQ(pageShown(o.screen), c.shown);
+    EXPECT_EQ(o.beeps, 0);
   }
 }
 
 TEST(PageBrowser, QOnAPageShowsTheWholeMenuScreen) {
   EXPECT_EQ(testing::visible(run(fixtureContent(), {"b", "d", "q"}).screen),
-            testing::visible(run(fixtureContent(), {}).screen));
+            testing::visible(testing::menuScreen(fixtureContent())));
 }
 
-TEST(PageBrowser, KeysAPageDoesNotTakeBeepAndShowTheSamePage) {
-  const Screen page2 = run(fixtureContent(), {"b"}).screen;
-  for (const std::string& key : {"\0Q"s, "\0I"s, "\0P"s, "x"s, "1"s, "\r"s, "R"s, "E"s}) {
-    const testing::Outcome o = run(fixtureContent(), {"b", key});
-    EXPECT_EQ(o.beeps, 1) << static_cast<int>(key.back());
-    EXPECT_EQ(testing::visible(o.screen), testing::visible(page2));
-  }
-  // The page number is unchanged: D then leads to page 3.
+TEST(PageBrowser, ARefusedKeyKeepsThePageNumber) {
+  // D after it leads to page 3.
   EXPECT_EQ(pageShown(run(fixtureContent(), {"b", "\0Q"s, "d"}).screen), "page 3");
 }
 

@@ -27,9 +27,7 @@ struct Shown {
 };
 
 Shown choose(const std::vector<std::string>& keys, std::string_view notice = {}) {
-  std::vector<Key> script;
-  for (const std::string& key : keys) script.emplace_back(key);
-  ScriptBackend backend(std::move(script));
+  ScriptBackend backend(testing::keysOf(keys));
   Console console(backend);
   const SuiteChoice choice = showSuiteMenu(console, viewers, notice);
   const Screen screen = backend.screensAtKeys().empty() ? backend.shown() : backend.screensAtKeys().back();

@@ -7,11 +7,15 @@
 
 namespace vardek::testing {
 
-Outcome run(const ViewerContent& content, const std::vector<std::string>& keys) {
+std::vector<Key> keysOf(const std::vector<std::string>& keys) {
   std::vector<Key> script;
   script.reserve(keys.size());
   for (const std::string& key : keys) script.emplace_back(key);
-  ScriptBackend backend(std::move(script));
+  return script;
+}
+
+Outcome run(const ViewerContent& content, const std::vector<std::string>& keys) {
+  ScriptBackend backend(keysOf(keys));
   Console console(backend);
   Outcome outcome;
   const ViewerEnd end = runViewer(console, content);

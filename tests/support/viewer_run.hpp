@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/key.hpp"
 #include "console/screen.hpp"
 #include "content/content_model.hpp"
 
@@ -20,6 +21,9 @@ struct Outcome {
   bool handedOver = false;
   std::string program;  // what it handed over to
 };
+
+// Keys as a script plays them.
+std::vector<Key> keysOf(const std::vector<std::string>& keys);
 
 // Runs the viewer from its program start on a scripted console: every wait
 // for a key takes the next key of the script (all of them typed ahead).

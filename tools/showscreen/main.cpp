@@ -63,8 +63,8 @@ std::string coloured(const vardek::Screen& screen) {
 }
 
 // The text, then under each row the colour of every cell as one character:
-// its PC colour number in hex, upper case where it blinks shown as a letter
-// after 'F' (g = 16 + 0 ...). A blank shows as '.'.
+// its PC colour number as a hex digit, 0 to f, or where it blinks a letter
+// after f, g for 16 + 0 to v for 16 + 15. A blank shows as '.'.
 std::string plain(const vardek::Screen& screen) {
   std::string out;
   for (int row = 1; row <= vardek::screenRows; ++row) {
