@@ -15,10 +15,6 @@ inline constexpr int footerRow = 22;
 inline constexpr int promptRow = 23;
 inline constexpr int lastTextRow = footerRow;
 
-// The key of a menu's return line, and of the page's and the end screen's
-// way back: no menu entry may take it.
-inline constexpr char returnLetter = 'Q';
-
 // The longest text one print may hold: three rows, less the one character
 // that would leave the cursor waiting in column 81.
 inline constexpr int recordLimit = 239;
