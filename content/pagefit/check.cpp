@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "console/screen.hpp"
 #include "content/layout.hpp"
 #include "engine/step_trace.hpp"
 
@@ -49,7 +50,8 @@ class PageCheck final : public vardek::StepTracer {
     const StepKind kind = list_[step].step.kind;
     if (kind != StepKind::PrintLine && kind != StepKind::Overprint) return;
     if (length_ > layout::recordLimit) fail("the record is " + std::to_string(length_) + " characters long");
-    if (length_ > 0 && lastColumn_ == vardek::screenColumns) fail("the record ends exactly in column 80");
+    if (length_ > 0 && lastColumn_ == vardek::screenColumns)
+      fail("the record ends exactly in column " + std::to_string(vardek::screenColumns));
     length_ = 0;
     last_ = ' ';
     lastColumn_ = 0;

@@ -14,8 +14,6 @@ namespace {
 using vardek::screenColumns;
 using vardek::sectionSign;
 
-constexpr std::string_view sectionSignUtf8 = "\xC2\xA7";
-
 // One character of the laid-out line and the step it belongs to.
 struct Glyph {
   char character = ' ';
@@ -43,9 +41,9 @@ Parsed parseWords(std::string_view text) {
     Word word;
     const std::size_t start = i;
     while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
-      if (text.substr(i, sectionSignUtf8.size()) == sectionSignUtf8) {
+      if (text.substr(i, sectionSignInProse.size()) == sectionSignInProse) {
         word.glyphs.push_back({sectionSign[0], Glyph::Kind::Sign});
-        i += sectionSignUtf8.size();
+        i += sectionSignInProse.size();
       } else if (text[i] == '{') {
         const std::size_t close = text.find('}', i);
         if (close == std::string_view::npos) {

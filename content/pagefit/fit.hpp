@@ -15,6 +15,10 @@ namespace pagefit {
 // that the next row starts after CONT blanks. `§` in the prose is a section
 // sign (a step of its own), `{73.682}` a printed number, and a lone `//` a
 // forced row break.
+// The section sign as a content file writes it (UTF-8); pagefit makes it the
+// screen's vardek::sectionSign.
+inline constexpr std::string_view sectionSignInProse = "\xC2\xA7";
+
 struct Prose {
   int first = 0;
   int cont = 0;

@@ -305,12 +305,12 @@ class Parser {
   }
 
   static bool checkText(const std::string& text, std::string& error) {
+    if (text.find(sectionSignInProse) != std::string::npos) {
+      error = "a section sign inside a quoted text: make it a step of its own (sign)";
+      return false;
+    }
     for (const char ch : text) {
       const auto c = static_cast<unsigned char>(ch);
-      if (c == 0xC2 || c == 0xA7) {
-        error = "a section sign inside a quoted text: make it a step of its own (sign)";
-        return false;
-      }
       if (c < 0x20 || c > 0x7E) {
         error = "a character that is not printable ASCII in a quoted text";
         return false;

@@ -295,14 +295,11 @@ TEST(Check, RefusesNumbersAndTextsTheScreenCannotHold) {
       {"options 0", "a row is 1 to 25, not 0"},
       {"return 26 \"r\"", "a row is 1 to 25, not 26"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.statement);
-    const std::vector<Problem> problems =
-        problemsOfFile("program T\nentry A 3 1 \"a\"\nreturn 5 \"r\"\npage 1 end\n" + c.statement + "\n");
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems.front().sourceLine, 5);
-    EXPECT_NE(problems.front().message.find(c.says), std::string::npos) << problems.front().message;
-  }
+  // Each on line 5, the first statement of a page of a file otherwise sound.
+  std::vector<Refusal> refusals;
+  for (const Case& c : cases)
+    refusals.push_back({"program T\nentry A 3 1 \"a\"\nreturn 5 \"r\"\npage 1 end\n" + c.statement + "\n", 5, c.says});
+  expectRefusals(refusals);
 }
 
 TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
