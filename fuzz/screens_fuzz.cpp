@@ -3,7 +3,8 @@
 // the keys run out. No key may crash a screen or draw one the programs do
 // not show: every screen on which a key is read is MENU's screen or a
 // viewer's menu, one of its pages or its end screen, as the plain walk
-// through the pages draws them.
+// through the pages draws them. A cell put outside the 80 by 25 fails the
+// bounds check the fuzz build gives the screen's array (_GLIBCXX_ASSERTIONS).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
