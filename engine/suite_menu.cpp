@@ -3,6 +3,7 @@
 #include "content/colours.hpp"
 #include "content/layout.hpp"
 #include "engine/draw_steps.hpp"
+#include "engine/find_screen.hpp"
 #include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
@@ -23,7 +24,7 @@ constexpr int titleColumn = 28;
 constexpr int nameColumn = 66;
 constexpr int leaveRow = 19;
 constexpr int labelColumn = 17;
-constexpr int noticeRow = 24;
+constexpr int noticeRow = suiteNoticeRow;
 
 constexpr std::string_view titleBox = "{                                        }";
 constexpr std::string_view title = " PART 97: AMATEUR RADIO SERVICE RULES ";
@@ -39,13 +40,20 @@ constexpr DisplayStep prompt[] = {
     step::printLine("Press letter to locate"),
 };
 
-void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice) {
+}  // namespace
+
+void drawSuiteFrame(Console& console) {
   console.selectScreen(0, 0, 0);
   console.setColour(colour::white, layout::background);
   console.clearScreen();
   drawFrame(console);
   printAt(console, titleRow, titleBoxColumn, colour::green, titleBox);
   printAt(console, titleRow, titleBoxColumn + 2, colour::red, title);
+  drawSteps(console, prompt);
+}
+
+void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice) {
+  drawSuiteFrame(console);
   int row = firstRow;
   for (const ViewerContent* viewer : viewers) {
     drawKeyBox(console, row, keyColumn, menuLetter(*viewer), colour::white);
@@ -58,17 +66,20 @@ void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewe
   }
   drawKeyBox(console, leaveRow, keyColumn, layout::returnLetter, colour::blinkingWhite);
   printAt(console, leaveRow, labelColumn, colour::white, "*** Leave Merivane for the shell ***");
-  drawSteps(console, prompt);
+  drawFindEntry(console);
   if (!notice.empty()) printAt(console, noticeRow, 1, colour::red, notice.substr(0, screenColumns - 1));
 }
-
-}  // namespace
 
 SuiteChoice showSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers, std::string_view notice) {
   for (;;) {
     drawSuiteMenu(console, viewers, notice);
     const Key key = waitForKey(console);
     if (key.empty()) return {SuiteChoice::Kind::InputEnded, nullptr};
+    if (key == findKey) {
+      if (const std::optional<SuiteChoice> found = findOnSuiteMenu(console, viewers)) return *found;
+      notice = {};
+      continue;
+    }
     for (const ViewerContent* viewer : viewers)
       if (isLetterKey(key, menuLetter(*viewer))) return {SuiteChoice::Kind::Viewer, viewer};
     if (isLetterKey(key, layout::returnLetter)) return {SuiteChoice::Kind::Leave, nullptr};

@@ -1,19 +1,18 @@
 #include "programs/command_line.hpp"
 
-#include <climits>
-#include <clocale>
+#include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <cuchar>
-#include <cwchar>
 #include <string>
 #include <string_view>
 
+#include "engine/find.hpp"
 #include "engine/page_text.hpp"
+#include "engine/section.hpp"
 #include "engine/suite_menu.hpp"
 #include "engine/trimmed.hpp"
 #include "engine/viewer_end.hpp"
-#include "terminal/glyphs.hpp"
+#include "programs/locale_text.hpp"
+#include "programs/start_program.hpp"
 
 #ifndef VARDEK_VERSION
 #define VARDEK_VERSION "unknown"
@@ -23,8 +22,50 @@ namespace vardek {
 
 namespace {
 
-void usage(std::FILE* to, const char* name, const ViewerContent* viewer) {
-  std::fprintf(to, "Usage: %s [%s--help | --version]\n", name, viewer != nullptr ? "--text | " : "");
+constexpr std::string_view viewerOptions = "--page N | --section 97.NNN | --text | --help | --version";
+constexpr std::string_view menuOptions = "--find PHRASE | --section 97.NNN | --help | --version";
+
+// How many characters of the page's text --find shows around a match.
+constexpr std::size_t foundWords = 60;
+
+void say(std::string_view name, const std::string& what) {
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(name.size()), name.data(), what.c_str());
+}
+
+void usage(std::FILE* to, std::string_view name, std::string_view options) {
+  std::fprintf(to, "Usage: %.*s [%.*s]\n", static_cast<int>(name.size()), name.data(), static_cast<int>(options.size()),
+               options.data());
+}
+
+// What was wrong, then the usage line, as GNU programs answer a command line
+// they do not understand.
+int usageError(std::string_view name, std::string_view options, const std::string& what) {
+  say(name, what);
+  usage(stderr, name, options);
+  return 2;
+}
+
+// An argument that should not be there, or an unknown option.
+int unexpected(std::string_view name, std::string_view options, std::string_view argument) {
+  const std::string quoted = "'" + std::string(argument) + "'";
+  return usageError(name, options, (argument.starts_with('-') ? "unknown option " : "unexpected argument ") + quoted);
+}
+
+// Standard output may be a closed pipe or a full disk: a failed write is
+// a failure.
+int finished() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
+
+int version(std::string_view name) {
+  std::printf("%.*s %s\n", static_cast<int>(name.size()), name.data(), VARDEK_VERSION);
+  return finished();
+}
+
+std::string pageRange(const ViewerContent& viewer) { return "pages 1 to " + std::to_string(viewer.pages.size()); }
+
+// A section number as the menus write it: "97." and digits.
+bool looksLikeSection(std::string_view number) {
+  return number.size() > 3 && number.starts_with("97.") &&
+         number.substr(3).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The viewers' letters on the master program's menu, as "A to G" where
@@ -46,89 +87,195 @@ std::string lettersOf(std::span<const ViewerContent* const> viewers) {
   return letters.empty() ? letters : " (" + letters + ")";
 }
 
-void help(const char* name, const ViewerContent* viewer, std::span<const ViewerContent* const> viewers) {
-  usage(stdout, name, viewer);
-  if (viewer == nullptr) {
-    std::printf(
-        "\nThe master program of the VARDEK viewers of the amateur radio service rules\n"
-        "(Part 97 as it stood in the early 1990s): a menu of the seven viewers, the\n"
-        "\"Merivane\" that the viewers return to.\n\n"
-        "Keys: a viewer's letter%s starts that viewer; Q leaves for the shell.\n"
-        "A key the menu does not take beeps and draws the screen again (Ctrl-L too).\n\n"
-        "  --help     print this help\n"
-        "  --version  print the version\n",
-        lettersOf(viewers).c_str());
-    return;
-  }
-  const std::string title(trimmed(viewer->titleRow.subpartTitle));
+void viewerHelp(const ViewerContent& viewer) {
+  const std::string name(viewer.programName);
   const std::string master(masterProgram);
+  usage(stdout, name, viewerOptions);
+  const MenuEntry& example = viewer.menuEntries[viewer.menuEntries.size() > 1 ? 1 : 0];
   std::printf(
-      "\nShows subpart %c, %s, of the amateur radio service rules (Part 97 as it\n"
-      "stood in the early 1990s) on the whole terminal, then starts %s, the\n"
-      "suite's master program (the \"Merivane\" of the screens).\n\n"
+      "\nShows subpart %c of the amateur radio service rules (Part 97 as it stood\n"
+      "in the early 1990s) on the whole terminal:\n"
+      "  %s, sections %s, %zu pages\n"
+      "then starts %s, the suite's master program (the \"Merivane\" of the screens).\n\n"
       "Keys, in either case:\n"
       "  menu        a section's letter opens its first page; Q returns to %s\n"
       "  page        D next page, U page before, Q the menu\n"
       "  end screen  R runs the viewer again; Q%s returns to %s\n"
       "A key a screen does not take beeps and draws the screen again (Ctrl-L too).\n\n"
-      "  --text     print the text of the pages, a form feed between pages\n"
-      "  --help     print this help\n"
-      "  --version  print the version\n",
-      viewer->titleRow.subpartLetter, title.c_str(), master.c_str(), master.c_str(),
-      viewer->acceptsNForHandOver ? " or N" : "", master.c_str());
+      "  --page N          start on page N, as the keys from the menu reach it\n"
+      "  --section 97.NNN  start on the first page of that section\n"
+      "  --text            print the text of the pages, a form feed between pages\n"
+      "  --help            print this help\n"
+      "  --version         print the version\n\n"
+      "Examples:\n"
+      "  %s --page %d\n"
+      "  %s --section %s\n"
+      "  %s --text | less\n",
+      viewer.titleRow.subpartLetter, std::string(trimmed(viewer.titleRow.subpartTitle)).c_str(),
+      sectionRange(viewer).c_str(), viewer.pages.size(), master.c_str(), master.c_str(),
+      viewer.acceptsNForHandOver ? " or N" : "", master.c_str(), name.c_str(), example.firstPage, name.c_str(),
+      std::string(sectionNumber(example)).c_str(), name.c_str());
 }
 
-// A row of code page 437 in the locale's character set; a character it
-// cannot show comes as its plain ASCII stand-in.
-void putRow(const std::string& row) {
-  std::string out;
-  for (const char byte : row) {
-    const auto code = static_cast<unsigned char>(byte);
-    const terminal::Glyph glyph = terminal::glyphFor(code);
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    const std::size_t length = std::c32rtomb(bytes, glyph.unicode, &state);
-    if (length == static_cast<std::size_t>(-1))
-      out += glyph.ascii;
-    else
-      out.append(bytes, length);
-  }
-  out += '\n';
-  std::fwrite(out.data(), 1, out.size(), stdout);
+void menuHelp(std::span<const ViewerContent* const> viewers) {
+  const std::string master(masterProgram);
+  usage(stdout, master, menuOptions);
+  std::printf(
+      "\nThe master program of the VARDEK viewers of the amateur radio service rules\n"
+      "(Part 97 as it stood in the early 1990s): a menu of the seven viewers, the\n"
+      "\"Merivane\" that the viewers return to.\n\n"
+      "Keys: a viewer's letter%s starts that viewer; / finds words in the\n"
+      "rules; Q leaves for the shell. At the find prompt Enter finds, Backspace\n"
+      "deletes, Esc returns to the menu; among the pages found, a page's letter\n"
+      "opens it, D and U show more, Q returns to the menu. A key the menu does not\n"
+      "take beeps and draws the screen again (Ctrl-L too).\n\n"
+      "  --find PHRASE     print each page that holds PHRASE, one line each, as\n"
+      "                    VIEWER:PAGE:SECTION: the words around it; case, blanks\n"
+      "                    and row breaks do not matter; exit status 1 if none\n"
+      "  --section 97.NNN  start the viewer that holds the section, on its first page\n"
+      "  --help            print this help\n"
+      "  --version         print the version\n\n"
+      "Examples:\n"
+      "  %s --find \"third party\"\n"
+      "  %s --section 97.115\n",
+      lettersOf(viewers).c_str(), master.c_str(), master.c_str());
 }
 
-void text(const ViewerContent& viewer) {
-  std::setlocale(LC_CTYPE, "");
+void printText(const ViewerContent& viewer) {
   for (std::size_t page = 1; page <= viewer.pages.size(); ++page) {
     if (page > 1) std::fputs("\f\n", stdout);
-    for (const std::string& row : pageRows(viewer, static_cast<int>(page))) putRow(row);
+    for (const std::string& row : pageRows(viewer, static_cast<int>(page))) printLine(row);
   }
 }
 
-// Standard output may be a closed pipe or a full disk: a failed write is
-// a failure.
-int finished() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
+// The page to start on for "--page VALUE", or 0 after saying what is wrong.
+int pageNumbered(const ViewerContent& viewer, std::string_view text) {
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digits) {
+    say(viewer.programName, "--page needs a number (" + pageRange(viewer) + ")");
+    return 0;
+  }
+  int page = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+  if (error != std::errc() || page < 1 || page > static_cast<int>(viewer.pages.size())) {
+    say(viewer.programName, "no page " + std::string(text) + " (" + pageRange(viewer) + ")");
+    return 0;
+  }
+  return page;
+}
+
+// The first page of section VALUE, or 0 after saying what is wrong.
+int sectionPage(const ViewerContent& viewer, std::string_view number) {
+  const std::string held = "(sections " + sectionRange(viewer) + ")";
+  if (!looksLikeSection(number)) {
+    say(viewer.programName,
+        "--section needs a number such as " + std::string(sectionNumber(viewer.menuEntries[0])) + " " + held);
+    return 0;
+  }
+  const MenuEntry* entry = sectionNumbered(viewer, number);
+  if (entry == nullptr) {
+    say(viewer.programName, "no section " + std::string(number) + " " + held);
+    return 0;
+  }
+  return entry->firstPage;
+}
+
+// Prints a line per page found: VIEWER:PAGE:SECTION: words around the match.
+int printFound(std::span<const ViewerContent* const> viewers, std::string_view phrase) {
+  const std::vector<FoundPage> found = findPages(viewers, phrase);
+  for (const FoundPage& page : found)
+    printLine(std::string(page.viewer->programName) + ":" + std::to_string(page.page) + ":" +
+              sectionName(*page.section) + ": " + wordsAround(page, foundWords));
+  if (finished() != 0) return 2;  // an error, as grep has it
+  return found.empty() ? 1 : 0;
+}
+
+// Starts the viewer that holds section VALUE on its first page, in MENU's
+// place; returns only when it cannot.
+int startAtSection(std::span<const ViewerContent* const> viewers, std::string_view number) {
+  for (const ViewerContent* viewer : viewers) {
+    const MenuEntry* entry = looksLikeSection(number) ? sectionNumbered(*viewer, number) : nullptr;
+    if (entry == nullptr) continue;
+    const std::string arguments[] = {"--page", std::to_string(entry->firstPage)};
+    const StartFailure failure = startProgram(viewer->programName, arguments);
+    say(masterProgram, "cannot start " + std::string(viewer->programName) + ": " + failure.reason);
+    return failure.status;
+  }
+  std::string ranges;
+  for (const ViewerContent* viewer : viewers) ranges += (ranges.empty() ? "" : ", ") + sectionRange(*viewer);
+  say(masterProgram, "no section " + std::string(number) + " (sections " + ranges + ")");
+  return 2;
+}
+
+// The first argument as an option: its name, its value when it has one
+// ("--page 5" or "--page=5", as GNU programs take both) and the index of the
+// argument after it. Only --page, --section and --find take a value.
+struct Option {
+  std::string_view name;
+  std::optional<std::string_view> value;
+  int next = 2;
+};
+
+Option optionOf(int argc, char** argv) {
+  const std::string_view argument = argv[1];
+  if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos)
+    return {argument.substr(0, equals), argument.substr(equals + 1), 2};
+  const bool takesValue = argument == "--page" || argument == "--section";
+  if (takesValue && argc > 2) return {argument, std::string_view(argv[2]), 3};
+  return {argument, std::nullopt, 2};
+}
 
 }  // namespace
 
-std::optional<int> answerArguments(int argc, char** argv, const char* name, const ViewerContent* viewer,
-                                   std::span<const ViewerContent* const> viewers) {
+ViewerRequest viewerRequest(int argc, char** argv, const ViewerContent& viewer) {
+  if (argc <= 1) return {};
+  const std::string_view name = viewer.programName;
+  const Option option = optionOf(argc, argv);
+  const bool takesValue = option.name == "--page" || option.name == "--section";
+  if (argc > option.next) return {unexpected(name, viewerOptions, argv[option.next]), 0};
+  if (takesValue && !option.value)
+    return {usageError(name, viewerOptions, std::string(option.name) + " needs a number"), 0};
+  if (option.value && !takesValue) return {unexpected(name, viewerOptions, argv[1]), 0};
+  if (option.name == "--help") {
+    viewerHelp(viewer);
+    return {finished(), 0};
+  }
+  if (option.name == "--version") return {version(name), 0};
+  if (option.name == "--text") {
+    printText(viewer);
+    return {finished(), 0};
+  }
+  if (takesValue) {
+    const int page = option.name == "--page" ? pageNumbered(viewer, *option.value) : sectionPage(viewer, *option.value);
+    return page == 0 ? ViewerRequest{2, 0} : ViewerRequest{std::nullopt, page};
+  }
+  return {unexpected(name, viewerOptions, option.name), 0};
+}
+
+std::optional<int> menuRequest(int argc, char** argv, std::span<const ViewerContent* const> viewers) {
   if (argc <= 1) return std::nullopt;
-  const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") {
-    help(name, viewer, viewers);
+  const Option given = optionOf(argc, argv);
+  if (given.name == "--find") {
+    // The words of the phrase may come as one argument or as several.
+    std::string phrase(given.value.value_or(""));
+    for (int i = 2; i < argc; ++i) phrase += std::string(phrase.empty() ? "" : " ") + argv[i];
+    if (searchKey(phrase).empty()) {
+      say(masterProgram, "--find needs a phrase to look for");
+      return 2;
+    }
+    return printFound(viewers, phrase);
+  }
+  const bool takesValue = given.name == "--section";
+  if (argc > given.next) return unexpected(masterProgram, menuOptions, argv[given.next]);
+  if (takesValue && !given.value) return usageError(masterProgram, menuOptions, "--section needs a number");
+  if (given.value && !takesValue) return unexpected(masterProgram, menuOptions, argv[1]);
+  if (given.name == "--help") {
+    menuHelp(viewers);
     return finished();
   }
-  if (argc == 2 && argument == "--version") {
-    std::printf("%s %s\n", name, VARDEK_VERSION);
-    return finished();
-  }
-  if (argc == 2 && argument == "--text" && viewer != nullptr) {
-    text(*viewer);
-    return finished();
-  }
-  usage(stderr, name, viewer);
-  return 2;
+  if (given.name == "--version") return version(masterProgram);
+  if (takesValue) return startAtSection(viewers, *given.value);
+  return unexpected(masterProgram, menuOptions, given.name);
 }
 
 }  // namespace vardek

@@ -2,6 +2,7 @@
 // holds; a letter starts that viewer in its place, Q leaves for the shell.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "content/contents.hpp"
@@ -22,7 +23,7 @@ std::string notStarted(std::string_view viewer, const vardek::StartFailure& fail
 int main(int argc, char** argv) {
   const std::string name(vardek::masterProgram);
   const char* self = name.c_str();
-  if (auto status = vardek::answerArguments(argc, argv, self, nullptr, vardek::content::all())) return *status;
+  if (auto status = vardek::menuRequest(argc, argv, vardek::content::all())) return *status;
   std::string problem;
   auto terminal = vardek::terminal::Terminal::open(problem);
   if (!terminal) {
@@ -51,7 +52,10 @@ int main(int argc, char** argv) {
       notice = notStarted(viewer, *failure);
     } else {
       terminal->leave();
-      const vardek::StartFailure failed = vardek::startProgram(viewer);
+      // A page found: the viewer starts on it.
+      std::vector<std::string> arguments;
+      if (choice.page > 0) arguments = {"--page", std::to_string(choice.page)};
+      const vardek::StartFailure failed = vardek::startProgram(viewer, arguments);
       terminal->resume();
       notice = notStarted(viewer, failed);
     }

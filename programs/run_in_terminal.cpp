@@ -29,7 +29,7 @@ int handOverTo(terminal::Terminal& terminal, std::string_view self, std::string_
 
 }  // namespace
 
-int runInTerminal(const ViewerContent& content) {
+int runInTerminal(const ViewerContent& content, int startPage) {
   std::string problem;
   auto terminal = terminal::Terminal::open(problem);
   if (!terminal) {
@@ -37,7 +37,7 @@ int runInTerminal(const ViewerContent& content) {
     return 1;
   }
   Console console(*terminal);
-  const ViewerEnd end = runViewer(console, content);
+  const ViewerEnd end = runViewer(console, content, startPage);
   if (end.kind == ViewerEnd::Kind::HandOver) return handOverTo(*terminal, content.programName, end.program);
   terminal->leave();
   if (!terminal->inputProblem().empty()) say(content.programName, terminal->inputProblem());
@@ -45,9 +45,9 @@ int runInTerminal(const ViewerContent& content) {
 }
 
 int runViewerProgram(int argc, char** argv, const ViewerContent& content) {
-  const std::string name(content.programName);
-  if (auto status = answerArguments(argc, argv, name.c_str(), &content)) return *status;
-  return runInTerminal(content);
+  const ViewerRequest request = viewerRequest(argc, argv, content);
+  if (request.status) return *request.status;
+  return runInTerminal(content, request.page);
 }
 
 }  // namespace vardek

@@ -11,7 +11,7 @@ namespace vardek {
 int runViewerProgram(int argc, char** argv, const ViewerContent& content);
 
 // Runs the viewer on the terminal, as runViewerProgram does with no
-// arguments.
-int runInTerminal(const ViewerContent& content);
+// arguments, or from page `startPage` (from 1) as --page does.
+int runInTerminal(const ViewerContent& content, int startPage = 0);
 
 }  // namespace vardek

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace vardek {
 
@@ -30,10 +31,13 @@ int startError(const std::string& path) {
 
 }  // namespace
 
-StartFailure startProgram(std::string_view program) {
+StartFailure startProgram(std::string_view program, std::span<const std::string> arguments) {
   std::string name(program);
-  char* arguments[] = {name.data(), nullptr};
-  ::execvp(name.c_str(), arguments);
+  std::vector<std::string> words(arguments.begin(), arguments.end());
+  std::vector<char*> argv{name.data()};
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  ::execvp(name.c_str(), argv.data());
   return failureOf(errno);
 }
 

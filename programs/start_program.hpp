@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ struct StartFailure {
 };
 
 // Replaces the running program by `program`, looked up on PATH and started
-// with no arguments. Returns only when it cannot be started.
-StartFailure startProgram(std::string_view program);
+// with `arguments` (none, as the hand-over starts MENU, or "--page" and a
+// number). Returns only when it cannot be started.
+StartFailure startProgram(std::string_view program, std::span<const std::string> arguments = {});
 
 // Looks `program` up on PATH as startProgram would: empty when a file of
 // that name that may be run is found, else the failure a start would give.

@@ -13,6 +13,7 @@ import shlex
 import signal
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -40,6 +41,20 @@ class SuitePane(tmux_pane.Pane):
     def run(self, command):
         self.literal(command)
         self.keys("Enter")
+
+    def menu(self, path):
+        """MENU from a shell on `path`, its menu drawn and settled."""
+        self.shell(path)
+        self.run("MENU")
+        wait_for(lambda: on_menu(self), message="MENU")
+        self.settle()
+
+
+def showscreen(name, *keys):
+    """The 25 rows the engine draws for the viewer after the keys."""
+    out = subprocess.run([os.path.join(BINDIR, "showscreen"), "--plain", name, *keys], capture_output=True,
+                         text=True, check=True).stdout.split("\n")
+    return [row[3:] for row in out[0:50:2]]
 
 
 def on_menu(pane):
@@ -96,10 +111,7 @@ class Suite(unittest.TestCase):
 
     def test_menu_takes_a_resize_a_suspend_and_a_signal_as_the_viewers_do(self):
         pane = self.pane
-        pane.shell(BINDIR + ":/usr/bin:/bin")
-        pane.run("MENU")
-        wait_for(lambda: on_menu(pane), message="MENU")
-        pane.settle()
+        pane.menu(BINDIR + ":/usr/bin:/bin")
         whole = pane.grid().screen()
 
         pane.resize(60, 20)
@@ -120,15 +132,45 @@ class Suite(unittest.TestCase):
         pane.run("echo status=$?")
         pane.wait_line(f"status={128 + signal.SIGTERM}")
 
+    def test_slash_finds_a_phrase_and_a_letter_opens_the_page_found(self):
+        pane = self.pane
+        pane.menu(BINDIR + ":/usr/bin:/bin")
+        pane.literal("/")
+        pane.wait_text(21, "Find: _", 17)
+        pane.literal("third-PARTY communications")
+        pane.keys("Enter")
+        grid = pane.wait_text(3, 'Pages that hold "third-PARTY communications"', 3)
+        row = next(r for r in grid.screen() if "VARDEKB 97.115" in r)
+        pane.literal(row[3].lower())
+        # VARDEKB on the first page of 97.115, as its letter H opens it.
+        want = [(line + " " * 80)[:80] for line in showscreen("VARDEKB", "h")]
+        wait_for(lambda: pane.grid().screen() == want, message="VARDEKB's page 12")
+        pane.literal("q")
+        wait_for(lambda: "SUBPART" in pane.grid().text(1), message="VARDEKB's menu")
+        pane.literal("q")
+        wait_for(lambda: on_menu(pane), message="MENU again")
+
+    def test_page_starts_a_viewer_on_its_first_or_last_page(self):
+        for name in built(VIEWERS):
+            letter = next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
+            pages = len(subprocess.run([os.path.join(BINDIR, name), "--text"], capture_output=True, text=True,
+                                       check=True).stdout.split("\f\n"))
+            for page in (1, pages):
+                with self.subTest(name=name, page=page), tmux_pane.Pane(prefix="vardek-page-") as pane:
+                    pane.start([os.path.join(BINDIR, name), "--page", str(page)],
+                               env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "PATH": BINDIR + ":/usr/bin:/bin"})
+                    # As the first letter and D reach it, and D goes on from there.
+                    for keys in ([letter] + ["d"] * (page - 1), [letter] + ["d"] * page):
+                        want = [(line + " " * 80)[:80] for line in showscreen(name, *keys)]
+                        wait_for(lambda: pane.grid().screen() == want, message=f"{name} after {keys}")
+                        pane.literal("d")
+
     def test_a_viewer_that_cannot_start_gets_a_notice_and_the_menu_stays(self):
         pane = self.pane
         only = os.path.join(pane.dir, "only")
         os.mkdir(only)
         os.symlink(os.path.join(BINDIR, "MENU"), os.path.join(only, "MENU"))
-        pane.shell(only + ":/usr/bin:/bin")
-        pane.run("MENU")
-        wait_for(lambda: on_menu(pane), message="MENU")
-        pane.settle()
+        pane.menu(only + ":/usr/bin:/bin")
         menu = pane.grid().screen(22)
         bells = pane.bells()
         pane.literal("c")
@@ -153,25 +195,84 @@ class CommandLine(unittest.TestCase):
             with self.subTest(name=name):
                 helped = self.run_program(name, "--help")
                 self.assertEqual((helped.returncode, helped.stderr), (0, b""))
-                self.assertTrue(helped.stdout.decode().startswith(f"Usage: {name} "))
-                self.assertIn(b"Q", helped.stdout)
+                text = helped.stdout.decode()
+                self.assertTrue(text.startswith(f"Usage: {name} "))
+                self.assertIn("Q", text)
+                self.assertEqual([line for line in text.split("\n") if len(line) > 80], [])
+                options = ["--find", "--section"] if name == "MENU" else ["--page", "--section", "--text"]
+                for option in options:
+                    # Told of, with an example.
+                    self.assertIn(f"  {option} ", text)
+                    self.assertIn(f"  {name} {option} ", text)
+                usage = text.split("\n")[0]
                 version = self.run_program(name, "--version")
                 self.assertEqual((version.returncode, version.stderr), (0, b""))
                 self.assertRegex(version.stdout.decode(), rf"^{name} \d+\.\d+\.\d+\n$")
-                for wrong in (["foo"], ["--help", "foo"], ["-x"]):
+                for wrong, says in ((["foo"], "unexpected argument 'foo'"), (["--help", "foo"], "unexpected argument 'foo'"),
+                                    (["-x"], "unknown option '-x'"), (["--bogus"], "unknown option '--bogus'")):
                     refused = self.run_program(name, *wrong)
                     self.assertEqual((refused.returncode, refused.stdout), (2, b""))
-                    self.assertEqual(refused.stderr.decode().count("\n"), 1)
-                    self.assertTrue(refused.stderr.decode().startswith(f"Usage: {name} "))
+                    self.assertEqual(refused.stderr.decode().split("\n"), [f"{name}: {says}", usage, ""])
 
-    def shown(self, name, *keys):
-        out = subprocess.run([os.path.join(BINDIR, "showscreen"), "--plain", name, *keys], capture_output=True,
-                             text=True, check=True).stdout.split("\n")
-        return [row[3:].rstrip() for row in out[0:50:2]]
+    def test_a_wrong_page_or_section_says_what_the_viewer_holds(self):
+        usage = self.run_program("VARDEKB", "--help").stdout.decode().split("\n")[0]
+        cases = [
+            (["--page", "19"], ["VARDEKB: no page 19 (pages 1 to 18)"]),
+            (["--page=19"], ["VARDEKB: no page 19 (pages 1 to 18)"]),
+            (["--page", "0"], ["VARDEKB: no page 0 (pages 1 to 18)"]),
+            (["--page", "99999999999"], ["VARDEKB: no page 99999999999 (pages 1 to 18)"]),
+            (["--page", "x"], ["VARDEKB: --page needs a number (pages 1 to 18)"]),
+            (["--page", "-1"], ["VARDEKB: --page needs a number (pages 1 to 18)"]),
+            (["--section", "97.5"], ["VARDEKB: no section 97.5 (sections 97.101 to 97.121)"]),
+            (["--section", "115"], ["VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"]),
+            # No value at all is a usage error.
+            (["--page"], ["VARDEKB: --page needs a number", usage]),
+            (["--section"], ["VARDEKB: --section needs a number", usage]),
+            (["--text=1"], ["VARDEKB: unknown option '--text=1'", usage]),
+        ]
+        for args, says in cases:
+            with self.subTest(args=args):
+                # Standard input is no terminal: had the viewer tried to start, it would say so.
+                refused = self.run_program("VARDEKB", *args)
+                self.assertEqual((refused.returncode, refused.stdout, refused.stderr.decode()),
+                                 (2, b"", "\n".join(says) + "\n"))
+
+    def test_find_prints_a_line_per_page_as_grep_does(self):
+        found = self.run_program("MENU", "--find", "Third-Party  COMMUNICATIONS")
+        self.assertEqual((found.returncode, found.stderr), (0, b""))
+        self.assertIn("VARDEKB:12:97.115 Third party traffic: THIRD-PARTY COMMUNICATIONS", found.stdout.decode())
+        # The words of a phrase may come as several arguments.
+        self.assertEqual(self.run_program("MENU", "--find", "Third-Party", "communications").stdout, found.stdout)
+        self.assertEqual(self.run_program("MENU", "--find=Third-Party communications").stdout, found.stdout)
+        none = self.run_program("MENU", "--find", "no such words in any rule")
+        self.assertEqual((none.returncode, none.stdout, none.stderr), (1, b"", b""))
+        for args in (["--find"], ["--find", ""], ["--find", "  "], ["--find="]):
+            with self.subTest(args=args):
+                refused = self.run_program("MENU", *args)
+                self.assertEqual((refused.returncode, refused.stdout), (2, b""))
+                self.assertEqual(refused.stderr.decode(), "MENU: --find needs a phrase to look for\n")
+
+    def test_menu_section_starts_the_viewer_that_holds_it_on_its_page(self):
+        with tempfile.TemporaryDirectory() as stubs:
+            stub = os.path.join(stubs, "VARDEKB")
+            with open(stub, "w") as f:
+                f.write('#!/bin/sh\necho "VARDEKB $*"\n')
+            os.chmod(stub, 0o755)
+            env = dict(os.environ, PATH=stubs + ":/usr/bin:/bin")
+            run = subprocess.run([os.path.join(BINDIR, "MENU"), "--section", "97.115"], capture_output=True, env=env,
+                                 stdin=subprocess.DEVNULL, timeout=10)
+            self.assertEqual((run.returncode, run.stdout, run.stderr), (0, b"VARDEKB --page 12\n", b""))
+            missing = subprocess.run([os.path.join(BINDIR, "MENU"), "--section", "97.303"], capture_output=True,
+                                     env=env, stdin=subprocess.DEVNULL, timeout=10)
+            self.assertEqual((missing.returncode, missing.stderr), (127, b"MENU: cannot start VARDEKD: not found on PATH\n"))
+        unknown = self.run_program("MENU", "--section", "97.999")
+        self.assertEqual(unknown.returncode, 2)
+        self.assertRegex(unknown.stderr.decode(), r"^MENU: no section 97\.999 \(sections 97\.1 to 97\.27, 97\.101 to "
+                                                  r"97\.121, .*97\.501 to 97\.527\)\n$")
 
     def first_page_rows(self, name):
-        letter = next(row[20] for row in self.shown(name) if row[19:20] == "[" and row[21:22] == "]")
-        return self.shown(name, letter)[:21]
+        letter = next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
+        return [row.rstrip() for row in showscreen(name, letter)[:21]]
 
     def test_text_prints_the_pages_a_form_feed_between_them(self):
         for name in built(VIEWERS):

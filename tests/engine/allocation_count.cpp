@@ -81,5 +81,35 @@ TEST(Allocation, SuiteMenuChoosesWithoutAllocating) {
   EXPECT_EQ(during, 0);
 }
 
+TEST(Allocation, TypingAPhraseIntoMenusFindAllocatesNothing) {
+  const auto viewers = content::all();
+  // Typed, a refused key, deleted, Escape, and a letter on the menu again.
+  ScriptBackend backend({Key("/"), Key("a"), Key(" "), Key("\t"), Key("b"), Key("\b"), Key("\x1b"), Key("b")}, false);
+  Console console(backend);
+  const long before = allocations.load();
+  const SuiteChoice choice = showSuiteMenu(console, viewers, {});
+  const long during = allocations.load() - before;
+  ASSERT_EQ(choice.kind, SuiteChoice::Kind::Viewer);
+  EXPECT_EQ(during, 0);
+}
+
+TEST(Allocation, AViewerStartedOnAPageAllocatesNothing) {
+  for (const ViewerContent* content : content::all()) {
+    // The first page opens a section from the menu; the last continues one
+    // or opens one.
+    for (const int page : {1, static_cast<int>(content->pages.size())}) {
+      SCOPED_TRACE(std::string(content->programName) + " page " + std::to_string(page));
+      // D, U, a refused key and Q: from the first page to the menu and the
+      // hand-over, from the last to the end screen and the hand-over.
+      ScriptBackend backend({Key("d"), Key("u"), Key("x"), Key("q"), Key("q")}, false);
+      Console console(backend);
+      const long before = allocations.load();
+      const ViewerEnd end = runViewer(console, *content, page);
+      EXPECT_EQ(allocations.load() - before, 0);
+      EXPECT_EQ(end.kind, ViewerEnd::Kind::HandOver);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vardek

@@ -1,0 +1,235 @@
+#include "engine/find_screen.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/colours.hpp"
+#include "content/layout.hpp"
+#include "engine/find.hpp"
+#include "engine/frame.hpp"
+#include "engine/key_match.hpp"
+#include "engine/print_at.hpp"
+#include "engine/refuse_key.hpp"
+#include "engine/section.hpp"
+#include "engine/wait_for_key.hpp"
+
+namespace vardek {
+
+namespace {
+
+// The find's line on the menu, in the menu's columns; the prompt takes its
+// place.
+constexpr int entryRow = 21;
+constexpr int keyColumn = 12;
+constexpr int labelColumn = 17;
+constexpr std::string_view entryLabel = "Find words in the rules";
+constexpr std::string_view promptLabel = "Find: ";
+constexpr int phraseColumn = labelColumn + static_cast<int>(promptLabel.size());
+// The phrase and the mark after it stay inside the frame, one column clear
+// of it.
+constexpr std::size_t phraseRoom = static_cast<std::size_t>(screenColumns - 2 - phraseColumn);
+constexpr char mark = '_';
+
+// Over the words of the prompt in the bottom line of the frame.
+constexpr int promptWordsColumn = 30;
+constexpr int blinkingRed = 20;
+constexpr std::string_view typingWords = "Type words, then Enter";
+constexpr std::string_view typingHelp = "Enter finds the pages that hold the words, Backspace deletes, Esc: the menu";
+
+// The list of pages found.
+constexpr int headingRow = 3;
+constexpr int columnsRow = 5;
+constexpr int firstHitRow = 6;
+constexpr int hitsShown = 15;
+constexpr int keysRow = 21;
+constexpr int letterColumn = 3;
+constexpr int programColumn = 7;
+constexpr int numberColumn = 15;
+constexpr int titleColumn = 22;
+constexpr int titleWidth = 18;
+constexpr int pageColumn = 41;  // the number ends in the column after it
+constexpr int wordsColumn = 44;
+constexpr int wordsWidth = screenColumns - 1 - wordsColumn;
+// The list's own keys, which no page found may take.
+constexpr char moreLetter = 'D';
+constexpr char beforeLetter = 'U';
+constexpr std::string_view hitLetters = "ABCEFGHIJKLMNOPRSTVWXYZ";
+static_assert(hitsShown <= static_cast<int>(hitLetters.size()));
+static_assert(hitLetters.find(moreLetter) == std::string_view::npos &&
+              hitLetters.find(beforeLetter) == std::string_view::npos &&
+              hitLetters.find(layout::returnLetter) == std::string_view::npos);
+
+constexpr char backspace[] = "\b";
+constexpr char enter[] = "\r";
+constexpr char escape[] = "\x1b";
+
+// The phrase as it is typed, held in place so that typing allocates
+// nothing.
+class Phrase {
+ public:
+  [[nodiscard]] std::string_view view() const { return {chars_, size_}; }
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+  bool add(char c) {
+    if (size_ == phraseRoom) return false;
+    chars_[size_++] = c;
+    return true;
+  }
+  bool removeLast() {
+    if (size_ == 0) return false;
+    --size_;
+    return true;
+  }
+
+ private:
+  char chars_[phraseRoom]{};
+  std::size_t size_ = 0;
+};
+
+bool printable(const Key& key) {
+  const std::string_view chars = key.view();
+  return chars.size() == 1 && chars[0] >= ' ' && chars[0] <= '~';
+}
+
+void drawPrompt(Console& console, std::span<const ViewerContent* const> viewers, const Phrase& phrase,
+                std::string_view notice) {
+  drawSuiteMenu(console, viewers, notice);
+  console.moveTo(entryRow, labelColumn);
+  console.setColour(colour::white, layout::background);
+  console.printInline(promptLabel);
+  console.printInline(phrase.view());
+  console.setColour(colour::blinkingWhite, layout::background);
+  console.printInline({&mark, 1});
+  // Blanks up to the frame over what is left of the menu's label.
+  console.setColour(colour::white, layout::background);
+  const std::size_t rest = phraseRoom - phrase.view().size() + 1;
+  console.printInline(std::string_view("                                                            ").substr(0, rest));
+  printAt(console, layout::footerRow, promptWordsColumn, blinkingRed, typingWords);
+  if (notice.empty()) printAt(console, suiteNoticeRow, 1, colour::white, typingHelp);
+}
+
+// Where a screen of the find leads: on to the pages found, to the page
+// chosen, to the prompt again, back to the menu, or nowhere as the input
+// has ended.
+enum class Next { Phrase, Chosen, FindAgain, Back, InputEnded };
+
+// The find's end for Next::Back and Next::InputEnded.
+std::optional<SuiteChoice> ended(Next next) {
+  if (next == Next::InputEnded) return SuiteChoice{SuiteChoice::Kind::InputEnded, nullptr};
+  return std::nullopt;
+}
+
+// Takes keys into the phrase until Enter, Escape or the end of the input.
+Next typePhrase(Console& console, std::span<const ViewerContent* const> viewers, Phrase& phrase,
+                std::string_view notice) {
+  for (;;) {
+    drawPrompt(console, viewers, phrase, notice);
+    const Key key = waitForKey(console);
+    if (key.empty()) return Next::InputEnded;
+    if (key == escape) return Next::Back;
+    if (key == enter) return searchKey(phrase.view()).empty() ? Next::Back : Next::Phrase;
+    notice = {};
+    const bool taken = printable(key) ? phrase.add(key.view()[0]) : key == backspace && phrase.removeLast();
+    if (taken) continue;
+    refuseKey(console);
+  }
+}
+
+// `text` cut to `width` characters.
+std::string_view cut(std::string_view text, int width) { return text.substr(0, static_cast<std::size_t>(width)); }
+
+void drawHit(Console& console, int row, char letter, const FoundPage& found) {
+  drawKeyBox(console, row, letterColumn, letter, colour::white);
+  printAt(console, row, programColumn, colour::green, found.viewer->programName);
+  const std::string name = sectionName(*found.section);
+  const std::string_view number = sectionNumber(*found.section);
+  printAt(console, row, numberColumn, colour::white, number);
+  printAt(console, row, titleColumn,
+          cut(std::string_view(name).substr(std::min(name.size(), number.size() + 1)), titleWidth));
+  const std::string page = std::to_string(found.page);
+  printAt(console, row, pageColumn + 2 - static_cast<int>(page.size()), page);
+  printAt(console, row, wordsColumn, wordsAround(found, static_cast<std::size_t>(wordsWidth)));
+}
+
+void drawKey(Console& console, int& column, char letter, std::string_view label) {
+  drawKeyBox(console, keysRow, column, letter, colour::white);
+  printAt(console, keysRow, column + 4, colour::white, label);
+  column += 4 + static_cast<int>(label.size()) + 2;
+}
+
+void drawFound(Console& console, std::string_view phrase, const std::vector<FoundPage>& found, std::size_t first) {
+  drawSuiteFrame(console);
+  const std::size_t last = std::min(found.size(), first + hitsShown);
+  const std::string heading = "Pages that hold \"" + std::string(cut(phrase, 40)) + "\": " + std::to_string(first + 1) +
+                              " to " + std::to_string(last) + " of " + std::to_string(found.size());
+  printAt(console, headingRow, letterColumn, colour::white, heading);
+  printAt(console, columnsRow, programColumn, colour::red, "Program");
+  printAt(console, columnsRow, numberColumn, colour::red, "Section");
+  printAt(console, columnsRow, pageColumn - 2, colour::red, "Page");
+  printAt(console, columnsRow, wordsColumn, colour::red, "Words");
+  for (std::size_t i = first; i < last; ++i)
+    drawHit(console, firstHitRow + static_cast<int>(i - first), hitLetters[i - first], found[i]);
+  int column = letterColumn;
+  if (last < found.size()) drawKey(console, column, moreLetter, "more pages");
+  if (first > 0) drawKey(console, column, beforeLetter, "pages before");
+  drawKey(console, column, layout::returnLetter, "the menu");
+  drawKeyBox(console, keysRow, column, findKey[0], colour::white);
+  printAt(console, keysRow, column + 4, colour::white, "find again");
+}
+
+// The pages found, a screen of them at a time, until one is chosen.
+Next listFound(Console& console, std::string_view phrase, const std::vector<FoundPage>& found,
+               const FoundPage*& chosen) {
+  std::size_t first = 0;
+  for (;;) {
+    drawFound(console, phrase, found, first);
+    const Key key = waitForKey(console);
+    if (key.empty()) return Next::InputEnded;
+    if (isLetterKey(key, layout::returnLetter)) return Next::Back;
+    if (key == findKey) return Next::FindAgain;
+    const std::size_t shown = std::min(found.size() - first, static_cast<std::size_t>(hitsShown));
+    if (isLetterKey(key, moreLetter) && first + shown < found.size()) {
+      first += hitsShown;
+      continue;
+    }
+    if (isLetterKey(key, beforeLetter) && first > 0) {
+      first -= hitsShown;
+      continue;
+    }
+    for (std::size_t i = 0; i < shown; ++i) {
+      if (isLetterKey(key, hitLetters[i])) {
+        chosen = &found[first + i];
+        return Next::Chosen;
+      }
+    }
+    refuseKey(console);
+  }
+}
+
+}  // namespace
+
+void drawFindEntry(Console& console) {
+  drawKeyBox(console, entryRow, keyColumn, findKey[0], colour::white);
+  printAt(console, entryRow, labelColumn, colour::white, entryLabel);
+}
+
+std::optional<SuiteChoice> findOnSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers) {
+  Phrase phrase;
+  std::string notice;
+  for (;;) {
+    if (const Next typed = typePhrase(console, viewers, phrase, notice); typed != Next::Phrase) return ended(typed);
+    const std::vector<FoundPage> found = findPages(viewers, phrase.view());
+    if (found.empty()) {
+      notice = "No page holds \"" + std::string(phrase.view()) + "\"";
+      console.beep();
+      continue;
+    }
+    notice.clear();
+    const FoundPage* chosen = nullptr;
+    const Next listed = listFound(console, phrase.view(), found, chosen);
+    if (listed == Next::Chosen) return SuiteChoice{SuiteChoice::Kind::Viewer, chosen->viewer, chosen->page};
+    if (listed != Next::FindAgain) return ended(listed);
+  }
+}
+
+}  // namespace vardek
