@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds everything and runs every test. With --sanitize, the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer; with --clang, the same
-# built by clang++. With --fuzz SECONDS, runs each fuzz target that long
-# instead (fuzz/run).
+# built by clang++; with --web, the web page, tested in headless Chromium.
+# With --fuzz SECONDS, runs each fuzz target that long instead (fuzz/run).
 set -eu
 cd "$(dirname "$0")"
 
@@ -11,6 +11,7 @@ case "${1:-}" in
   "") ;;
   --fuzz) exec fuzz/run "${2:?usage: ./test.sh --fuzz SECONDS}" ;;
   --sanitize) preset=sanitize ;;
+  --web) preset=web ;;
   --clang)
     preset=clang
     if ! command -v clang++ >/dev/null 2>&1; then
@@ -19,12 +20,12 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: ./test.sh [--sanitize | --clang | --fuzz SECONDS]" >&2
+    echo "usage: ./test.sh [--sanitize | --clang | --web | --fuzz SECONDS]" >&2
     exit 2
     ;;
 esac
 
-tools/install-needs
+if [ "$preset" = web ]; then tools/install-needs --web; else tools/install-needs; fi
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

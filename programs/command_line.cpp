@@ -47,8 +47,9 @@ int usageError(std::string_view name, std::string_view options, const std::strin
 
 // An argument that should not be there, or an unknown option.
 int unexpected(std::string_view name, std::string_view options, std::string_view argument) {
-  const std::string quoted = "'" + std::string(argument) + "'";
-  return usageError(name, options, (argument.starts_with('-') ? "unknown option " : "unexpected argument ") + quoted);
+  std::string what = argument.starts_with('-') ? "unknown option '" : "unexpected argument '";
+  what.append(argument).append("'");
+  return usageError(name, options, what);
 }
 
 // Standard output may be a closed pipe or a full disk: a failed write is

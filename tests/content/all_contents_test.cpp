@@ -1,7 +1,6 @@
 // What every viewer's content must hold for the engine to draw it right.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "content/contents.hpp"
@@ -11,8 +10,6 @@
 
 namespace vardek {
 namespace {
-
-using testing::printedLines;
 
 class EveryContent : public ::testing::TestWithParam<const ViewerContent*> {};
 
@@ -34,26 +31,6 @@ TEST_P(EveryContent, MenuLettersRowsAndPagesFollowEachOther) {
     nextRow = e.entryRow + (e.secondLine.empty() ? 1 : 2);
   }
   EXPECT_TRUE(c.returnLabel == "*** Return to Merivane ***" || c.returnLabel == "*** Return to merivane ***");
-}
-
-TEST_P(EveryContent, PagesStayAboveThePromptAndClearOfTheirFooter) {
-  const ViewerContent& c = *GetParam();
-  for (int page = 1; page <= static_cast<int>(c.pages.size()); ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const layout::Footer& footer = layout::footerOf(c.pages[static_cast<std::size_t>(page - 1)].footer);
-    for (const testing::PrintedLine& line : printedLines(c, page)) {
-      EXPECT_LE(line.lastRow, layout::lastTextRow) << line.text;
-      // What a line prints on the footer's row must stay out of its columns;
-      // blanks there are covered by the footer and do not count.
-      for (const testing::Placed& cell : line.cells) {
-        if (cell.row == layout::footerRow && cell.character != ' ') {
-          EXPECT_TRUE(cell.column < footer.open || cell.column > footer.close) << line.text;
-        }
-      }
-      EXPECT_FALSE(line.lastColumn == 80 && !line.text.empty()) << "ends in column 80: " << line.text;
-      EXPECT_LE(line.text.size(), static_cast<std::size_t>(layout::recordLimit));
-    }
-  }
 }
 
 TEST_P(EveryContent, PagesAMenuKeyOpensSetTheirColourBeforePrinting) {

@@ -7,240 +7,104 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
+#include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
-namespace vardek {
+namespace vardek::testing {
 namespace {
 
 using namespace std::string_literals;
-using testing::blanks;
-using testing::blankScreen;
-using testing::colour;
-using testing::endScreen;
-using testing::keysToEnd;
-using testing::keysToPage;
-using testing::leadingBlanks;
-using testing::menuScreen;
-using testing::overprints;
-using testing::pageScreen;
-using testing::printedLines;
-using testing::rowBlank;
-using testing::rowText;
-using testing::run;
-using testing::showsPage;
-using testing::text;
-using testing::with;
 
 const ViewerContent& viewer = content::vardeka;
-constexpr int pageCount = 27;
 const std::string sign = "\025";
 
-struct Section {
-  char letter;
-  int row;
-  std::string_view label;
-  int firstPage;
-  int headingBlanks;
-  std::string_view heading;
+using enum EndThen;
+
+const ProgramFacts facts = {
+    .content = &viewer,
+    .titleRow = {{23, "\xCD", 2},
+                 {24, "{ ", 2},
+                 {26, "SUBPART", 4},
+                 {33, " ", 2},
+                 {34, "[", 2},
+                 {35, "A", 23},
+                 {36, "]", 2},
+                 {37, " ", 2},
+                 {38, "GENERAL PROVISIONS", 4},
+                 {56, " }", 2},
+                 {58, "\xCD", 2}},
+    .sections =
+        {{'A', 4, "97.1  Basic and purpose", 1, {{1, 30, "BASIC AND PURPOSE"}}},
+         {'B', 5, "97.3  Definitions", 2, {{1, 34, "DEFINITIONS"}}},
+         {'C', 6, "97.5  Station license required", 11, {{1, 30, "STATION LICENSE REQUIRED"}}},
+         {'D', 7, "97.7  Control operator required", 15, {{1, 29, "CONTROL OPERATOR REQUIRED"}}},
+         {'E', 8, "97.9  Operator license", 16, {{1, 33, "OPERATOR LICENSE"}}},
+         {'F', 9, "97.11 Stations aboard ships or aircraft", 17, {{1, 27, "STATIONS ABOARD SHIPS OR AIRCRAFT"}}},
+         {'G', 10, "97.13 Restrictions on the station location", 18, {{1, 24, "RESTRICTIONS ON THE STATION LOCATION"}}},
+         {'H', 11, "97.15 Station antenna structures", 19, {{1, 28, "STATION ANTENNA STRUCTURES"}}},
+         {'I', 12, "97.17 Application for new license", 21, {{1, 28, "APPLICATION FOR NEW LICENSE"}}},
+         {'J',
+          13,
+          "97.19 Application for renewed or modified license",
+          22,
+          {{1, 20, "APPLICATION FOR RENEWED OR MODIFIED LICENSE"}}},
+         {'K', 14, "97.21 Mailing address and station location", 24, {{1, 23, "MAILING ADDRESS AND STATION LOCATION"}}},
+         {'L', 15, "97.23 License term", 25, {{1, 35, "LICENSE TERM"}}},
+         {'M', 16, "97.25 FCC modification of station license", 26, {{1, 24, "FCC MODIFICATION OF STATION LICENSE"}}},
+         {'N', 17, "97.27 Replacement license", 27, {{1, 31, "REPLACEMENT LICENSE"}}}},
+    .headingsPlacedByBlanks = true,
+    .returnRow = 19,
+    .returnLabel = "*** Return to Merivane ***",
+    .prompt = PromptShape::OneBoxLine,
+    .refusedOnMenu = {"O", "o", "R", "Z", "1", " ", "\r", "\x1b", "\0;"s, "\0P"s},
+    .refusedOnPages = {},
+    .pageCount = 27,
+    .continuedPages = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 19, 22},
+    .endTitle = {2, 29, "END OF GENERAL PROVISIONS"},
+    .optionsRow = 4,
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", Beep},
+                {"n", Beep},
+                {"U", Beep},
+                {"D", Beep},
+                {"\0K"s, Beep}},
+    .clearsBeforeHandOver = true,
+    .nHandsOver = false,
 };
 
-const Section sections[] = {
-    {'A', 4, "97.1  Basic and purpose", 1, 29, "BASIC AND PURPOSE"},
-    {'B', 5, "97.3  Definitions", 2, 33, "DEFINITIONS"},
-    {'C', 6, "97.5  Station license required", 11, 29, "STATION LICENSE REQUIRED"},
-    {'D', 7, "97.7  Control operator required", 15, 28, "CONTROL OPERATOR REQUIRED"},
-    {'E', 8, "97.9  Operator license", 16, 32, "OPERATOR LICENSE"},
-    {'F', 9, "97.11 Stations aboard ships or aircraft", 17, 26, "STATIONS ABOARD SHIPS OR AIRCRAFT"},
-    {'G', 10, "97.13 Restrictions on the station location", 18, 23, "RESTRICTIONS ON THE STATION LOCATION"},
-    {'H', 11, "97.15 Station antenna structures", 19, 27, "STATION ANTENNA STRUCTURES"},
-    {'I', 12, "97.17 Application for new license", 21, 27, "APPLICATION FOR NEW LICENSE"},
-    {'J', 13, "97.19 Application for renewed or modified license", 22, 19,
-     "APPLICATION FOR RENEWED OR MODIFIED LICENSE"},
-    {'K', 14, "97.21 Mailing address and station location", 24, 22, "MAILING ADDRESS AND STATION LOCATION"},
-    {'L', 15, "97.23 License term", 25, 34, "LICENSE TERM"},
-    {'M', 16, "97.25 FCC modification of station license", 26, 23, "FCC MODIFICATION OF STATION LICENSE"},
-    {'N', 17, "97.27 Replacement license", 27, 30, "REPLACEMENT LICENSE"},
-};
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-const Section* sectionOpenedBy(int page) {
-  for (const Section& s : sections)
-    if (s.firstPage == page) return &s;
-  return nullptr;
-}
-
-TEST(Vardeka, HandOverSettings) {
-  EXPECT_TRUE(viewer.clearBeforeHandOver);
-  EXPECT_FALSE(viewer.acceptsNForHandOver);
-  EXPECT_EQ(viewer.pages.size(), static_cast<std::size_t>(pageCount));
-}
-
-TEST(Vardeka, TitleRowOverTheFrame) {
-  struct Piece {
-    int column;
-    std::string text;
-    int colour;
-  };
-  const Piece pieces[] = {
-      {23, "\xCD", 2}, {24, "{ ", 2},   {26, "SUBPART", 4},
-      {33, " ", 2},    {34, "[", 2},    {35, "A", 23},
-      {36, "]", 2},    {37, " ", 2},    {38, "GENERAL PROVISIONS", 4},
-      {56, " }", 2},   {58, "\xCD", 2},
-  };
-  const Screen s = menuScreen(viewer);
-  for (const Piece& p : pieces) {
-    EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
-    EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
-  }
-}
-
-TEST(Vardeka, MenuLinesReturnLineAndPrompt) {
-  const Screen s = menuScreen(viewer);
-  for (const Section& e : sections) {
-    SCOPED_TRACE(e.letter);
-    EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
-    EXPECT_EQ(colour(s, e.row, 20), 4);
-    EXPECT_EQ(colour(s, e.row, 21), 7);
-    EXPECT_EQ(colour(s, e.row, 22), 4);
-    EXPECT_EQ(text(s, e.row, 23, 57), "  " + std::string(e.label) + blanks(55 - static_cast<int>(e.label.size())));
-    EXPECT_EQ(colour(s, e.row, 25), 7);
-    EXPECT_EQ(text(s, e.row, 31, 1), std::string(1, e.label[6]));  // every title starts in column 31
-  }
-  const std::string back = "[Q]  *** Return to Merivane ***";
-  EXPECT_EQ(text(s, 19, 20, static_cast<int>(back.size())), back);
-  EXPECT_EQ(colour(s, 19, 21), 23);
-  for (int row : {2, 3, 18, 20, 21}) EXPECT_EQ(text(s, row, 2, 78), blanks(78)) << row;
-
-  EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
-  EXPECT_EQ(colour(s, 22, 28), 2);
-  EXPECT_EQ(colour(s, 22, 53), 2);
-  for (int column = 30; column <= 51; ++column) EXPECT_EQ(colour(s, 22, column), 20) << column;
-}
-
-TEST(Vardeka, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
-  for (const Section& e : sections)
-    for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
-      SCOPED_TRACE(key);
-      const testing::Outcome o = run(viewer, {std::string(1, key)});
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
-    }
-}
-
-TEST(Vardeka, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen(viewer);
-  for (const std::string& key : {"O"s, "o"s, "R"s, "Z"s, "1"s, " "s, "\r"s, "\x1b"s, "\0;"s, "\0P"s}) {
-    SCOPED_TRACE(key);
-    const testing::Outcome o = run(viewer, {key});
-    EXPECT_EQ(o.beeps, 1);
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_TRUE(o.screen == menu);
-  }
-}
-
-TEST(Vardeka, QOnTheMenuClearsTheScreenAndHandsOver) {
-  for (const std::string& key : {"Q"s, "q"s}) {
-    SCOPED_TRACE(key);
-    const testing::Outcome o = run(viewer, {key});
-    EXPECT_TRUE(o.handedOver);
-    EXPECT_EQ(o.program, "MENU");
-    EXPECT_TRUE(blankScreen(o.screen));
-  }
-}
-
-TEST(Vardeka, HeadingsCentredInRedByTheirLeadingBlanks) {
-  for (const Section& e : sections) {
-    SCOPED_TRACE(e.heading);
-    const Screen s = pageScreen(viewer, e.firstPage);
-    const int length = static_cast<int>(e.heading.size());
-    EXPECT_EQ(rowText(s, 1), blanks(e.headingBlanks) + std::string(e.heading) + blanks(80 - e.headingBlanks - length));
-    for (int column = e.headingBlanks + 1; column <= e.headingBlanks + length; ++column)
-      if (text(s, 1, column, 1) != " ") {
-        EXPECT_EQ(colour(s, 1, column), 4) << column;
-      }
-  }
-}
-
-// How a body line is indented: blanks before its first row and before each
-// further row.
-enum class Kind {
-  Heading,
-  Empty,
-  SubHeading,     // green, on the definition pages
-  Intro,          // a section's introduction on pages 1 and 15
-  IntroIndented,  // the introductions of pages 24 and 27
-  IntroMore,      // a further body line of such an introduction
-  Lettered,       // "A - " on pages 1 and 11, "(A)" elsewhere
-  LetteredMore,   // a further body line of a lettered paragraph
-  Item,           // "(1)" to "(6)" of the station license section
-  ItemMore,
-  FarItem,  // "(1)" to "(3)" of the antenna and modification sections
-  FarItemMore,
-  Entry,      // a defined term in brackets
-  EntryMore,  // a further body line of a definition
-};
-
-struct Indent {
-  int first;
-  int cont;
-};
-
-Indent indentOf(Kind kind) {
-  switch (kind) {
-    case Kind::Intro:
-      return {5, 0};
-    case Kind::IntroIndented:
-      return {10, 5};
-    case Kind::IntroMore:
-      return {5, 5};
-    case Kind::Lettered:
-      return {5, 9};
-    case Kind::LetteredMore:
-      return {9, 9};
-    case Kind::Item:
-      return {9, 13};
-    case Kind::ItemMore:
-      return {13, 13};
-    case Kind::FarItem:
-      return {10, 14};
-    case Kind::FarItemMore:
-      return {14, 14};
-    case Kind::Entry:
-      return {3, 6};  // a definition goes on after 6 or 7 blanks
-    case Kind::EntryMore:
-      return {6, 6};
-    case Kind::Heading:
-    case Kind::Empty:
-    case Kind::SubHeading:
-      break;
-  }
-  return {0, 0};
-}
-
-bool definition(Kind kind) { return kind == Kind::Entry || kind == Kind::EntryMore; }
-
-struct Line {
-  Kind kind;
-  int first;
-  int last;
-  std::string_view label = {};  // what the first row begins with after its indent
-};
+// What each line of a page is, and how a body line is indented.
+constexpr LineShape Heading{LineShape::Placed};
+constexpr LineShape Empty{LineShape::Empty};
+constexpr LineShape SubHeading{LineShape::Placed};                // green, on the definition pages
+constexpr LineShape Intro{LineShape::Indented, {5, 0}};           // a section's introduction on pages 1 and 15
+constexpr LineShape IntroIndented{LineShape::Indented, {10, 5}};  // the introductions of pages 24 and 27
+constexpr LineShape IntroMore{LineShape::Indented, {5, 5}};       // a further body line of such an introduction
+constexpr LineShape Lettered{LineShape::Indented, {5, 9}};        // "A - " on pages 1 and 11, "(A)" elsewhere
+constexpr LineShape LetteredMore{LineShape::Indented, {9, 9}};    // a further body line of a lettered paragraph
+constexpr LineShape Item{LineShape::Indented, {9, 13}};           // "(1)" to "(6)" of the station license section
+constexpr LineShape ItemMore{LineShape::Indented, {13, 13}};
+constexpr LineShape FarItem{LineShape::Indented, {10, 14}};  // "(1)" to "(3)" of the antenna and modification sections
+constexpr LineShape FarItemMore{LineShape::Indented, {14, 14}};
+// A defined term in brackets; a definition goes on after 6 or 7 blanks.
+constexpr LineShape Entry{LineShape::Indented, {3, 6, 7}};
+constexpr LineShape EntryMore{LineShape::Indented, {6, 6, 7}};  // a further body line of a definition
 
 struct Layout {
   int page;
   int lastRow;
-  PageFooter footer;
-  std::vector<Line> lines;
+  std::vector<PageLine> lines;
 };
-
-using enum Kind;
-constexpr PageFooter Continued = PageFooter::Continued;
-constexpr PageFooter End = PageFooter::End;
 
 const Layout layouts[] = {
     {1,
      17,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Intro, 3, 5, "The rules"},
@@ -251,7 +115,6 @@ const Layout layouts[] = {
       {Lettered, 16, 17, "E - "}}},
     {2,
      21,
-     Continued,
      {{Heading, 1, 1},
       {SubHeading, 2, 2},
       {Empty, 3, 3},
@@ -265,7 +128,6 @@ const Layout layouts[] = {
       {Entry, 19, 21, "[BANDWIDTH]"}}},
     {3,
      21,
-     Continued,
      {{Entry, 1, 3, "[BEACON]"},
       {Entry, 4, 5, "[BROADCASTING]"},
       {Entry, 6, 7, "[CONTROL OPERATOR]"},
@@ -278,7 +140,6 @@ const Layout layouts[] = {
       {Entry, 19, 21, "[EXTERNAL RF POWER AMPLIFIER KIT]"}}},
     {4,
      21,
-     Continued,
      {{Entry, 1, 1, "[FAA]"},
       {Entry, 2, 2, "[FCC]"},
       {Entry, 3, 5, "[FREQUENCY COORDINATOR]"},
@@ -292,7 +153,6 @@ const Layout layouts[] = {
       {Entry, 20, 21, "[LINE A]"}}},
     {5,
      21,
-     Continued,
      {{EntryMore, 1, 1},
       {EntryMore, 2, 4},
       {EntryMore, 5, 7},
@@ -305,7 +165,6 @@ const Layout layouts[] = {
       {Entry, 21, 21, "[RACES]"}}},
     {6,
      21,
-     Continued,
      {{EntryMore, 1, 2},
       {Entry, 3, 5, "[REMOTE CONTROL]"},
       {Entry, 6, 7, "[REPEATER]"},
@@ -320,7 +179,6 @@ const Layout layouts[] = {
       {Entry, 21, 21, "[EHF]"}}},
     {7,
      21,
-     Continued,
      {{Entry, 1, 1, "[HF]"},
       {Entry, 2, 2, "[Hz]"},
       {Entry, 3, 3, "[m]"},
@@ -338,7 +196,6 @@ const Layout layouts[] = {
       {EntryMore, 21, 21}}},
     {8,
      18,
-     Continued,
      {{Entry, 1, 3, "[IMAGE]"},
       {EntryMore, 4, 4},
       {Entry, 5, 7, "[MCW]"},
@@ -348,7 +205,6 @@ const Layout layouts[] = {
       {Entry, 16, 18, "[PULSE]"}}},
     {9,
      21,
-     Continued,
      {{Entry, 1, 3, "[RTTY]"},
       {EntryMore, 4, 4},
       {Entry, 5, 7, "[SS]"},
@@ -360,10 +216,9 @@ const Layout layouts[] = {
       {Empty, 15, 15},
       {Entry, 16, 18, "[PHYSICIAN]"},
       {Entry, 19, 21, "[SPACE TELEMETRY]"}}},
-    {10, 4, End, {{Entry, 1, 2, "[TELECOMMAND]"}, {Entry, 3, 4, "[TELEMETRY]"}}},
+    {10, 4, {{Entry, 1, 2, "[TELECOMMAND]"}, {Entry, 3, 4, "[TELEMETRY]"}}},
     {11,
      19,
-     Continued,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "A - "},
@@ -375,7 +230,6 @@ const Layout layouts[] = {
       {Lettered, 18, 19, "E - "}}},
     {12,
      19,
-     Continued,
      {{Item, 1, 3, "(1)"},
       {ItemMore, 4, 6},
       {ItemMore, 7, 8},
@@ -385,7 +239,6 @@ const Layout layouts[] = {
       {ItemMore, 17, 19}}},
     {13,
      20,
-     Continued,
      {{Item, 1, 2, "(3)"},
       {ItemMore, 3, 5},
       {ItemMore, 6, 7},
@@ -396,10 +249,9 @@ const Layout layouts[] = {
       {ItemMore, 14, 14},
       {ItemMore, 15, 17},
       {ItemMore, 18, 20}}},
-    {14, 10, End, {{ItemMore, 1, 2}, {ItemMore, 3, 4}, {Item, 5, 7, "(5)"}, {Item, 8, 10, "(6)"}}},
+    {14, 10, {{ItemMore, 1, 2}, {ItemMore, 3, 4}, {Item, 5, 7, "(5)"}, {Item, 8, 10, "(6)"}}},
     {15,
      11,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Intro, 3, 5, "When transmitting"},
@@ -408,7 +260,6 @@ const Layout layouts[] = {
       {Lettered, 10, 11, "(C)"}}},
     {16,
      15,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
@@ -418,7 +269,6 @@ const Layout layouts[] = {
       {LetteredMore, 15, 15}}},
     {17,
      15,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
@@ -428,7 +278,6 @@ const Layout layouts[] = {
       {LetteredMore, 14, 15}}},
     {18,
      12,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
@@ -438,7 +287,6 @@ const Layout layouts[] = {
       {LetteredMore, 11, 12}}},
     {19,
      20,
-     Continued,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
@@ -451,7 +299,6 @@ const Layout layouts[] = {
       {FarItem, 20, 20, "(2)"}}},
     {20,
      22,
-     End,
      {{FarItemMore, 1, 1},
       {FarItem, 2, 2, "(3)"},
       {FarItemMore, 3, 3},
@@ -464,7 +311,6 @@ const Layout layouts[] = {
       {LetteredMore, 21, 22}}},
     {21,
      21,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 4, "(A)"},
@@ -477,7 +323,6 @@ const Layout layouts[] = {
       {LetteredMore, 21, 21}}},
     {22,
      21,
-     Continued,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
@@ -487,19 +332,17 @@ const Layout layouts[] = {
       {Lettered, 15, 15, "(C)"},
       {LetteredMore, 16, 18},
       {Lettered, 19, 21, "(D)"}}},
-    {23, 2, End, {{LetteredMore, 1, 2}}},
+    {23, 2, {{LetteredMore, 1, 2}}},
     {24,
      10,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {IntroIndented, 3, 5, "Each application"},
       {IntroMore, 6, 8},
       {IntroMore, 9, 10}}},
-    {25, 5, End, {{Heading, 1, 1}, {Empty, 2, 2}, {Lettered, 3, 3, "(A)"}, {Lettered, 4, 5, "(B)"}}},
+    {25, 5, {{Heading, 1, 1}, {Empty, 2, 2}, {Lettered, 3, 3, "(A)"}, {Lettered, 4, 5, "(B)"}}},
     {26,
      18,
-     End,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 4, "(A)"},
@@ -508,57 +351,21 @@ const Layout layouts[] = {
       {Lettered, 10, 12, "(B)"},
       {LetteredMore, 13, 15},
       {LetteredMore, 16, 18}}},
-    {27, 8, End, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
+    {27, 8, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
 };
 
-// The text of a row that a body line covers, without what the footer puts
-// over it on row 22.
-std::string bodyRow(const Screen& s, int row) { return row == 22 ? text(s, 22, 1, 35) : rowText(s, row); }
+// A body line may end in a row it only pads.
+TEST(Vardeka, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts, true); }
 
-TEST(Vardeka, ThePageTableCoversEveryPageInChainOrder) {
-  ASSERT_EQ(std::size(layouts), static_cast<std::size_t>(pageCount));
-  for (int page = 1; page <= pageCount; ++page) EXPECT_EQ(layouts[page - 1].page, page);
-}
-
-TEST(Vardeka, BodyLinesStartOnTheirRowsAtTheirIndents) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    const std::vector<testing::PrintedLine> printed = printedLines(viewer, layout.page);
-    ASSERT_EQ(printed.size(), layout.lines.size());
-    const Screen s = pageScreen(viewer, layout.page);
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-      const Line& line = layout.lines[i];
-      SCOPED_TRACE("line from row " + std::to_string(line.first));
-      EXPECT_EQ(printed[i].firstRow, line.first);
-      EXPECT_EQ(printed[i].lastRow, line.last);
-      EXPECT_EQ(printed[i].firstColumn, 1);
-      if (line.kind == Heading || line.kind == Empty || line.kind == SubHeading) continue;
-      const Indent indent = indentOf(line.kind);
-      EXPECT_EQ(leadingBlanks(bodyRow(s, line.first)), indent.first);
-      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
-      for (int row = line.first + 1; row <= line.last; ++row) {
-        const std::string body = bodyRow(s, row);
-        const int at = leadingBlanks(body);
-        if (at == static_cast<int>(body.size()) && row == line.last)
-          continue;  // a record may end in a row it only pads
-        if (definition(line.kind)) {
-          EXPECT_TRUE(at == 6 || at == 7) << "row " << row << " starts after " << at;
-        } else {
-          EXPECT_EQ(at, indent.cont) << "row " << row;
-        }
-      }
-    }
-  }
-}
-
-TEST(Vardeka, PagesUseTheirRowsAndShowTheirFooter) {
+TEST(Vardeka, PagesUseTheirRowsOnly) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const Screen s = pageScreen(viewer, layout.page);
     EXPECT_TRUE(showsPage(viewer, s, layout.page));
     for (int row = 1; row <= 21; ++row) {
       bool empty = row > layout.lastRow;
-      for (const Line& line : layout.lines) empty = empty || (line.kind == Empty && line.first == row);
+      for (const PageLine& line : layout.lines)
+        empty = empty || (line.shape.what == LineShape::Empty && line.first == row);
       if (empty) {
         EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
       }
@@ -566,15 +373,6 @@ TEST(Vardeka, PagesUseTheirRowsAndShowTheirFooter) {
     // The last body line ends on the last row used; where a section's words
     // end before its rows do, that row may hold only the line's padding.
     EXPECT_EQ(printedLines(viewer, layout.page).back().lastRow, layout.lastRow);
-    EXPECT_EQ(viewer.pages[static_cast<std::size_t>(layout.page - 1)].footer, layout.footer);
-    const std::string footer =
-        layout.footer == End ? blanks(38) + "[END]" + blanks(37) : blanks(35) + "[CONTINUED]" + blanks(34);
-    if (layout.lastRow < 22) {
-      EXPECT_EQ(rowText(s, 22), footer);
-    } else {
-      EXPECT_EQ(text(s, 22, 30, 51), footer.substr(29));
-    }
-    EXPECT_EQ(text(s, 23, 16, 54), "To browse D to page down U to page up Q return to menu");
   }
 }
 
@@ -588,7 +386,7 @@ TEST(Vardeka, PageTwentyEndsBesideItsFooterOnRowTwentyTwo) {
 }
 
 TEST(Vardeka, PageTwentyThreeHoldsOneBodyLineOfTwoRows) {
-  const std::vector<testing::PrintedLine> printed = printedLines(viewer, 23);
+  const std::vector<PrintedLine> printed = printedLines(viewer, 23);
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0].firstRow, 1);
   EXPECT_EQ(printed[0].lastRow, 2);
@@ -597,32 +395,19 @@ TEST(Vardeka, PageTwentyThreeHoldsOneBodyLineOfTwoRows) {
   EXPECT_EQ(text(s, 22, 39, 5), "[END]");
 }
 
-// Opening pages set red for the heading and white after it; continuing pages
-// print their first line in the white the browse prompt leaves.
-TEST(Vardeka, ColourStepsOfOpeningAndContinuingPages) {
-  for (int page = 1; page <= pageCount; ++page) {
+// Continuing pages print their first line in the white the browse prompt
+// leaves.
+TEST(Vardeka, ContinuingPagesSetNoColourBeforeTheirFirstLine) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     ASSERT_FALSE(steps.empty());
-    if (!sectionOpenedBy(page)) {
-      EXPECT_EQ(steps[0].kind, StepKind::PrintLine);
-      // The definition pages set green and white for their sub-headings only.
-      if (page > 10) {
-        for (const DisplayStep& step : steps) EXPECT_NE(step.kind, StepKind::SetColour);
-      }
-      continue;
+    if (sectionOpenedBy(facts, page)) continue;
+    EXPECT_EQ(steps[0].kind, StepKind::PrintLine);
+    // The definition pages set green and white for their sub-headings only.
+    if (page > 10) {
+      for (const DisplayStep& step : steps) EXPECT_NE(step.kind, StepKind::SetColour);
     }
-    ASSERT_GE(steps.size(), 6u);
-    EXPECT_EQ(steps[0].kind, StepKind::MoveToRow);
-    EXPECT_EQ(steps[0].row, 1);
-    EXPECT_EQ(steps[1].kind, StepKind::SetColour);
-    EXPECT_EQ(steps[1].colour, 4);
-    EXPECT_EQ(steps[2].kind, StepKind::PrintLine);
-    const std::size_t white = page == 2 ? 5 : 3;  // page 2 puts its sub-heading first
-    EXPECT_EQ(steps[white].kind, StepKind::SetColour);
-    EXPECT_EQ(steps[white].colour, 7);
-    EXPECT_EQ(steps[white + 1].kind, StepKind::PrintLine);
-    EXPECT_TRUE(steps[white + 1].text.empty());
   }
 }
 
@@ -769,7 +554,7 @@ TEST(Vardeka, EveryDefinedTermIsOverprintedInGreenOverItsOwnEntry) {
     }
   }
   EXPECT_EQ(total, 63u);
-  for (int page = 11; page <= pageCount; ++page) EXPECT_TRUE(overprints(viewer, page).empty()) << page;
+  for (int page = 11; page <= facts.pageCount; ++page) EXPECT_TRUE(overprints(viewer, page).empty()) << page;
 }
 
 TEST(Vardeka, BodyTextOfTheDefinitionPagesIsWhite) {
@@ -829,7 +614,7 @@ TEST(Vardeka, ComposedLinesWithSectionSigns) {
     for (int k = 0; k < c.signs; ++k) EXPECT_EQ(colour(s, c.row, c.signColumn + k), 7);
   }
   // Only these pages print section signs.
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     if (page == 18 || page == 26) continue;
     for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
       EXPECT_EQ(step.text.find('\025'), std::string_view::npos) << "page " << page;
@@ -845,64 +630,5 @@ TEST(Vardeka, ComposedLinesBeginAsThePagesGiveThem) {
   EXPECT_EQ(text(m, 18, 1, 25), blanks(9) + "47 U.S.C. \025 316.");
 }
 
-TEST(Vardeka, EndScreenLayout) {
-  const Screen s = endScreen(viewer);
-  EXPECT_TRUE(rowBlank(s, 1));
-  EXPECT_EQ(rowText(s, 2), blanks(28) + "END OF GENERAL PROVISIONS" + blanks(27));
-  for (int column = 29; column <= 53; ++column)
-    if (text(s, 2, column, 1) != " ") {
-      EXPECT_EQ(colour(s, 2, column), 4) << column;
-    }
-  EXPECT_TRUE(rowBlank(s, 3));
-  EXPECT_EQ(rowText(s, 4), blanks(14) + "R Rerun this segment  Q Return to Merivane" + blanks(24));
-  EXPECT_EQ(colour(s, 4, 15), 4);
-  EXPECT_EQ(colour(s, 4, 17), 7);
-  EXPECT_EQ(colour(s, 4, 37), 4);
-  EXPECT_EQ(colour(s, 4, 39), 7);
-  for (int row = 5; row <= 25; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
-}
-
-TEST(Vardeka, EndScreenKeys) {
-  enum class Then { Rerun, HandOver, Beep };
-  struct Case {
-    std::string key;
-    Then then;
-  };
-  const Case cases[] = {
-      {"R", Then::Rerun}, {"r", Then::Rerun}, {"Q", Then::HandOver}, {"q", Then::HandOver}, {"N", Then::Beep},
-      {"n", Then::Beep},  {"U", Then::Beep},  {"D", Then::Beep},     {"\0K"s, Then::Beep},
-  };
-  const Screen menu = menuScreen(viewer);
-  const Screen end = endScreen(viewer);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const testing::Outcome o = run(viewer, with(keysToEnd(viewer), {c.key}));
-    switch (c.then) {
-      case Then::Rerun:
-        EXPECT_FALSE(o.handedOver);
-        EXPECT_EQ(o.startUps, 2);
-        EXPECT_TRUE(o.screen == menu);
-        break;
-      case Then::HandOver:
-        EXPECT_TRUE(o.handedOver);
-        EXPECT_EQ(o.program, "MENU");
-        EXPECT_TRUE(blankScreen(o.screen));
-        break;
-      case Then::Beep:
-        EXPECT_FALSE(o.handedOver);
-        EXPECT_EQ(o.beeps, 1);
-        EXPECT_TRUE(o.screen == end);
-        break;
-    }
-  }
-}
-
-TEST(Vardeka, RerunOpensSectionsAtTheirFirstPageAgain) {
-  const testing::Outcome o = run(viewer, with(keysToEnd(viewer), {"r", "b"}));
-  EXPECT_EQ(o.beeps, 0);
-  EXPECT_TRUE(showsPage(viewer, o.screen, 2));
-  EXPECT_EQ(overprints(viewer, 2).size(), 7u);
-}
-
 }  // namespace
-}  // namespace vardek
+}  // namespace vardek::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
@@ -16,141 +17,61 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekb;
-constexpr int pageCount = 18;
 
-struct Section {
-  char letter;
-  int row;
-  std::string_view label;
-  int firstPage;
-  int headingRow;
-  int headingBlanks;
-  std::string_view heading;
-};
+using enum EndThen;
 
 // The menu labels and the page headings do not always agree (97.103, 97.115,
 // 97.121); both are shown as they stand.
-const Section sections[] = {
-    {'A', 5, "97.101 General standards", 1, 1, 31, "GENERAL STANDARDS"},
-    {'B', 6, "97.103 Station licensee responsibilities", 2, 1, 24, "STATION LICENSE RESPONSIBILITIES"},
-    {'C', 7, "97.105 Control operator duties", 3, 1, 30, "CONTROL OPERATOR DUTIES"},
-    {'D', 8, "97.107 Alien control operator privileges", 4, 1, 24, "ALIEN CONTROL OPERATOR PRIVILEGES"},
-    {'E', 9, "97.109 Station control", 6, 1, 33, "STATION CONTROL"},
-    {'F', 10, "97.111 Authorized transmissions", 7, 1, 29, "AUTHORIZED TRANSMISSIONS"},
-    {'G', 11, "97.113 Prohibited transmissions", 9, 1, 27, "PROHIBITED TRANSMISSIONS"},
-    {'H', 12, "97.115 Third party traffic", 12, 1, 29, "THIRD-PARTY COMMUNICATIONS"},
-    {'I', 13, "97.117 International communications", 14, 2, 26, "INTERNATIONAL COMMUNICATIONS"},
-    {'J', 14, "97.119 Station identification", 15, 1, 29, "STATION IDENTIFICATION"},
-    {'K', 15, "97.121 Restricted operation", 18, 1, 30, "RESTRICTED OPERATIONS"},
+const ProgramFacts facts = {
+    .content = &viewer,
+    .titleRow = {{19, "\xCD", 2},
+                 {20, "{ ", 2},
+                 {22, "SUBPART", 4},
+                 {29, " ", 2},
+                 {30, "[", 2},
+                 {31, "B", 23},
+                 {32, "]", 2},
+                 {33, " ", 2},
+                 {34, "STATION OPERATION STANDARDS", 4},
+                 {61, " }", 2},
+                 {63, "\xCD", 2}},
+    .sections =
+        {{'A', 5, "97.101 General standards", 1, {{1, 32, "GENERAL STANDARDS"}}},
+         {'B', 6, "97.103 Station licensee responsibilities", 2, {{1, 25, "STATION LICENSE RESPONSIBILITIES"}}},
+         {'C', 7, "97.105 Control operator duties", 3, {{1, 31, "CONTROL OPERATOR DUTIES"}}},
+         {'D', 8, "97.107 Alien control operator privileges", 4, {{1, 25, "ALIEN CONTROL OPERATOR PRIVILEGES"}}},
+         {'E', 9, "97.109 Station control", 6, {{1, 34, "STATION CONTROL"}}},
+         {'F', 10, "97.111 Authorized transmissions", 7, {{1, 30, "AUTHORIZED TRANSMISSIONS"}}},
+         {'G', 11, "97.113 Prohibited transmissions", 9, {{1, 28, "PROHIBITED TRANSMISSIONS"}}},
+         {'H', 12, "97.115 Third party traffic", 12, {{1, 30, "THIRD-PARTY COMMUNICATIONS"}}},
+         {'I', 13, "97.117 International communications", 14, {{2, 27, "INTERNATIONAL COMMUNICATIONS"}}},
+         {'J', 14, "97.119 Station identification", 15, {{1, 30, "STATION IDENTIFICATION"}}},
+         {'K', 15, "97.121 Restricted operation", 18, {{1, 31, "RESTRICTED OPERATIONS"}}}},
+    .headingsPlacedByBlanks = true,
+    .returnRow = 17,
+    .returnLabel = "*** Return to Merivane ***",
+    .prompt = PromptShape::ThreePieces,
+    .refusedOnMenu = {"L", "l", "Z", "0", "-", "\r", "\x1b", "\0;"s, "\0H"s, "AB"},
+    .refusedOnPages = {{16, {"X", "r", "\0P"s, " "}}},
+    .pageCount = 18,
+    .continuedPages = {4, 7, 9, 10, 12, 15, 16},
+    .endTitle = {2, 26, "END OF STATION OPERATION STANDARDS"},
+    .optionsRow = 4,
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", Beep},
+                {"n", Beep},
+                {"U", Beep},
+                {"D", Beep},
+                {"\0;"s, Beep},
+                {"\r", Beep}},
+    .clearsBeforeHandOver = false,
+    .nHandsOver = false,
 };
 
-TEST(Vardekb, TitleRowOverTheFrame) {
-  struct Piece {
-    int column;
-    std::string text;
-    int colour;
-  };
-  const Piece pieces[] = {
-      {19, "\xCD", 2}, {20, "{ ", 2},   {22, "SUBPART", 4},
-      {29, " ", 2},    {30, "[", 2},    {31, "B", 23},
-      {32, "]", 2},    {33, " ", 2},    {34, "STATION OPERATION STANDARDS", 4},
-      {61, " }", 2},   {63, "\xCD", 2},
-  };
-  const Screen s = menuScreen(viewer);
-  for (const Piece& p : pieces) {
-    EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
-    EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
-  }
-}
-
-TEST(Vardekb, MenuLinesAndReturnLine) {
-  const Screen s = menuScreen(viewer);
-  for (const Section& e : sections) {
-    SCOPED_TRACE(e.letter);
-    EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
-    EXPECT_EQ(colour(s, e.row, 20), 4);
-    EXPECT_EQ(colour(s, e.row, 21), 7);
-    EXPECT_EQ(colour(s, e.row, 22), 4);
-    EXPECT_EQ(text(s, e.row, 23, 57), "  " + std::string(e.label) + std::string(55 - e.label.size(), ' '));
-    EXPECT_EQ(colour(s, e.row, 25), 7);
-  }
-  const std::string back = "[Q]  *** Return to Merivane ***";
-  EXPECT_EQ(text(s, 17, 20, static_cast<int>(back.size())), back);
-  EXPECT_EQ(colour(s, 17, 21), 23);
-  EXPECT_EQ(colour(s, 17, 25), 7);
-  for (int row : {2, 3, 4, 16, 18, 19, 20, 21}) EXPECT_EQ(text(s, row, 2, 78), std::string(78, ' ')) << row;
-}
-
-TEST(Vardekb, PromptIsABoxInThreePrints) {
-  const DisplayStep steps[] = {
-      step::setColour(2),  step::moveTo(22, 28), step::printLine("{"),
-      step::setColour(20), step::moveTo(22, 29), step::printLine(" Press letter to locate "),
-      step::setColour(2),  step::moveTo(22, 53), step::printLine("}"),
-  };
-  ASSERT_EQ(viewer.menuPrompt.size(), std::size(steps));
-  for (std::size_t i = 0; i < std::size(steps); ++i) {
-    SCOPED_TRACE(i);
-    const DisplayStep& got = viewer.menuPrompt[i];
-    EXPECT_EQ(got.kind, steps[i].kind);
-    EXPECT_EQ(got.row, steps[i].row);
-    EXPECT_EQ(got.column, steps[i].column);
-    EXPECT_EQ(got.colour, steps[i].colour);
-    EXPECT_EQ(got.text, steps[i].text);
-  }
-
-  const Screen s = menuScreen(viewer);
-  EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
-  EXPECT_EQ(colour(s, 22, 28), 2);
-  EXPECT_EQ(colour(s, 22, 53), 2);
-  for (int column = 30; column <= 51; ++column) EXPECT_EQ(colour(s, 22, column), 20) << column;
-}
-
-TEST(Vardekb, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
-  for (const Section& e : sections)
-    for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
-      SCOPED_TRACE(key);
-      const Outcome o = run(viewer, {std::string(1, key)});
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
-    }
-}
-
-TEST(Vardekb, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen(viewer);
-  for (const std::string& key : {"L"s, "l"s, "Z"s, "0"s, "-"s, "\r"s, "\x1b"s, "\0;"s, "\0H"s, "AB"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, {key});
-    EXPECT_EQ(o.beeps, 1);
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_TRUE(o.screen == menu);
-  }
-}
-
-TEST(Vardekb, QOnTheMenuHandsOverWithTheMenuStillShown) {
-  const Screen menu = menuScreen(viewer);
-  for (const std::string& key : {"Q"s, "q"s}) {
-    const Outcome o = run(viewer, {key});
-    EXPECT_TRUE(o.handedOver) << key;
-    EXPECT_EQ(o.program, "MENU");
-    EXPECT_TRUE(o.screen == menu) << key;
-  }
-}
-
-TEST(Vardekb, HeadingsCentredInRedAboveAnEmptyRow) {
-  for (const Section& e : sections) {
-    SCOPED_TRACE(e.heading);
-    const Screen s = pageScreen(viewer, e.firstPage);
-    const auto blanks = static_cast<std::size_t>(e.headingBlanks);
-    EXPECT_EQ(rowText(s, e.headingRow),
-              std::string(blanks, ' ') + std::string(e.heading) + std::string(80 - blanks - e.heading.size(), ' '));
-    for (int column = e.headingBlanks + 1; column <= e.headingBlanks + static_cast<int>(e.heading.size()); ++column)
-      if (text(s, e.headingRow, column, 1) != " ") {
-        EXPECT_EQ(colour(s, e.headingRow, column), 4) << column;
-      }
-    for (int row = 1; row < e.headingRow; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
-    EXPECT_TRUE(rowBlank(s, e.headingRow + 1));
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
 // The blanks before a body line's first row and before each further row.
 struct Indent {
@@ -175,31 +96,18 @@ struct Layout {
   int page;
   int firstRow;
   int lastRow;
-  PageFooter footer;
   std::vector<BodyLine> body;
 };
 
-constexpr auto Continued = PageFooter::Continued;
-constexpr auto End = PageFooter::End;
-
 const Layout layouts[] = {
-    {1, 1, 14, End, {{3, letteredAB}, {6, letteredAB}, {9, furtherAB}, {10, letteredAB}, {13, letteredAB}}},
-    {2,
-     1,
-     15,
-     End,
-     {{3, letteredAB}, {6, furtherAB}, {7, letteredAB}, {10, letteredAB}, {13, furtherAB}, {15, furtherAB}}},
-    {3, 1, 7, End, {{3, lettered}, {5, lettered}}},
-    {4,
-     1,
-     19,
-     Continued,
-     {{3, lettered}, {5, item}, {8, item}, {9, item}, {11, item}, {14, lettered}, {16, item}, {18, item}}},
-    {5, 1, 9, End, {{1, item}, {4, item}, {6, lettered}, {9, furtherLettered}}},
+    {1, 1, 14, {{3, letteredAB}, {6, letteredAB}, {9, furtherAB}, {10, letteredAB}, {13, letteredAB}}},
+    {2, 1, 15, {{3, letteredAB}, {6, furtherAB}, {7, letteredAB}, {10, letteredAB}, {13, furtherAB}, {15, furtherAB}}},
+    {3, 1, 7, {{3, lettered}, {5, lettered}}},
+    {4, 1, 19, {{3, lettered}, {5, item}, {8, item}, {9, item}, {11, item}, {14, lettered}, {16, item}, {18, item}}},
+    {5, 1, 9, {{1, item}, {4, item}, {6, lettered}, {9, furtherLettered}}},
     {6,
      1,
      21,
-     End,
      {{3, lettered},
       {4, lettered},
       {6, lettered},
@@ -209,16 +117,11 @@ const Layout layouts[] = {
       {15, lettered},
       {18, furtherLettered},
       {21, furtherLettered}}},
-    {7,
-     1,
-     20,
-     Continued,
-     {{3, lettered}, {5, item}, {8, furtherItem}, {10, item}, {13, item}, {16, item}, {19, furtherItem}}},
-    {8, 1, 13, End, {{1, lettered}, {4, item}, {5, item}, {7, item}, {9, item}, {10, item}, {12, item}, {13, item}}},
+    {7, 1, 20, {{3, lettered}, {5, item}, {8, furtherItem}, {10, item}, {13, item}, {16, item}, {19, furtherItem}}},
+    {8, 1, 13, {{1, lettered}, {4, item}, {5, item}, {7, item}, {9, item}, {10, item}, {12, item}, {13, item}}},
     {9,
      1,
      21,
-     Continued,
      // Rows 12 to 21 and page 10 rows 1 to 3: the club station sentence of
      // (B), one sentence over five body lines.
      {{3, lettered},
@@ -231,7 +134,6 @@ const Layout layouts[] = {
     {10,
      1,
      21,
-     Continued,
      {{1, furtherLettered},
       {4, lettered},
       {6, item},
@@ -244,7 +146,6 @@ const Layout layouts[] = {
     {11,
      1,
      22,
-     End,
      {{1, furtherLettered},
       {4, furtherLettered},
       {5, lettered},
@@ -257,7 +158,6 @@ const Layout layouts[] = {
     {12,
      1,
      21,
-     Continued,
      {{3, lettered},
       {4, item},
       {5, item},
@@ -267,17 +167,15 @@ const Layout layouts[] = {
       {15, item},
       {18, item},
       {21, furtherItem}}},
-    {13, 1, 8, End, {{1, furtherItem}, {3, lettered}, {5, lettered}, {8, furtherLettered}}},
-    {14, 2, 8, End, {{4, introduction}, {7, furtherIntroduction}}},
+    {13, 1, 8, {{1, furtherItem}, {3, lettered}, {5, lettered}, {8, furtherLettered}}},
+    {14, 2, 8, {{4, introduction}, {7, furtherIntroduction}}},
     {15,
      1,
      19,
-     Continued,
      {{3, lettered}, {6, furtherLettered}, {9, furtherLettered}, {11, lettered}, {13, item}, {15, item}, {17, item}}},
     {16,
      1,
      20,
-     Continued,
      {{1, item},
       {3, furtherItem},
       {5, lettered},
@@ -291,7 +189,6 @@ const Layout layouts[] = {
     {17,
      1,
      20,
-     End,
      {{1, item},
       {3, item},
       {5, item},
@@ -300,23 +197,18 @@ const Layout layouts[] = {
       {14, furtherLettered},
       {17, furtherLettered},
       {20, furtherLettered}}},
-    {18,
-     1,
-     14,
-     End,
-     {{3, lettered}, {6, furtherLettered}, {9, furtherLettered}, {11, furtherLettered}, {12, lettered}}},
+    {18, 1, 14, {{3, lettered}, {6, furtherLettered}, {9, furtherLettered}, {11, furtherLettered}, {12, lettered}}},
 };
 
-TEST(Vardekb, EighteenPagesInChainOrder) {
+TEST(Vardekb, ThePageTableCoversEveryPageInChainOrder) {
   ASSERT_EQ(viewer.pages.size(), std::size(layouts));
-  for (const Layout& layout : layouts)
-    EXPECT_EQ(viewer.pages[static_cast<std::size_t>(layout.page - 1)].footer, layout.footer) << layout.page;
+  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i) + 1);
 }
 
 // A page that opens a section prints its heading and an empty line before
 // the body; a page that continues one starts its body on row 1.
 std::size_t headingLines(int page) {
-  for (const Section& s : sections)
+  for (const Section& s : facts.sections)
     if (s.firstPage == page) return 2;
   return 0;
 }
@@ -354,7 +246,7 @@ TEST(Vardekb, BodyRowsStartAtTheirIndents) {
   }
 }
 
-TEST(Vardekb, RowsOutsideTheBodyStayEmptyAndFootersShow) {
+TEST(Vardekb, RowsOutsideTheBodyStayEmpty) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const Screen s = pageScreen(viewer, layout.page);
@@ -363,17 +255,6 @@ TEST(Vardekb, RowsOutsideTheBodyStayEmptyAndFootersShow) {
         EXPECT_TRUE(rowBlank(s, row)) << row;
       }
     EXPECT_FALSE(rowBlank(s, layout.lastRow));
-    if (layout.footer == End) {
-      EXPECT_EQ(text(s, 22, 39, 5), "[END]");
-      EXPECT_EQ(colour(s, 22, 39), 4);
-      EXPECT_EQ(colour(s, 22, 40), 7);
-      EXPECT_EQ(colour(s, 22, 43), 4);
-    } else {
-      EXPECT_EQ(text(s, 22, 36, 11), "[CONTINUED]");
-      EXPECT_EQ(colour(s, 22, 36), 4);
-      EXPECT_EQ(colour(s, 22, 37), 7);
-      EXPECT_EQ(colour(s, 22, 46), 4);
-    }
   }
 }
 
@@ -459,7 +340,7 @@ std::vector<std::vector<DisplayStep>> inlineRuns(int page) {
 
 TEST(Vardekb, ThreeComposedLinesQuoteRulesBySectionSign) {
   std::vector<std::vector<DisplayStep>> runs;
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     const auto found = inlineRuns(page);
     EXPECT_TRUE(found.empty() || page == 2 || page == 16) << page;
     runs.insert(runs.end(), found.begin(), found.end());
@@ -506,83 +387,6 @@ TEST(Vardekb, ComposedLinesContinueAtTheirIndents) {
   EXPECT_EQ(text(sixteen, 2, 1, 14), std::string(13, ' ') + "s");
   EXPECT_EQ(text(sixteen, 2, 40, 15), "monochrome, of ");
   EXPECT_EQ(text(sixteen, 19, 1, 34), "         privileges authorized by ");
-}
-
-TEST(Vardekb, DAndUCrossEverySectionBorder) {
-  for (const Section& e : sections) {
-    if (e.firstPage == 1) continue;
-    SCOPED_TRACE(e.letter);
-    for (const std::string& down : {"D"s, "d"s}) {
-      const Outcome o = run(viewer, with(keysToPage(viewer, e.firstPage - 1), {down}));
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage)) << down;
-    }
-    for (const std::string& up : {"U"s, "u"s}) {
-      const Outcome o = run(viewer, with(keysToPage(viewer, e.firstPage), {up}));
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage - 1)) << up;
-    }
-  }
-}
-
-TEST(Vardekb, APageRefusesOtherKeysAndShowsItselfAgain) {
-  for (const std::string& key : {"X"s, "r"s, "\0P"s, " "s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, with(keysToPage(viewer, 16), {key}));
-    EXPECT_EQ(o.beeps, 1);
-    EXPECT_TRUE(o.screen == pageScreen(viewer, 16));
-  }
-}
-
-TEST(Vardekb, DOnTheLastPageShowsTheEndScreen) {
-  for (const std::string& down : {"D"s, "d"s}) {
-    const Screen s = run(viewer, with(keysToPage(viewer, pageCount), {down})).screen;
-    EXPECT_TRUE(rowBlank(s, 1));
-    EXPECT_EQ(rowText(s, 2), std::string(25, ' ') + "END OF STATION OPERATION STANDARDS" + std::string(21, ' '));
-    for (int column = 26; column <= 59; ++column)
-      if (text(s, 2, column, 1) != " ") {
-        EXPECT_EQ(colour(s, 2, column), 4) << column;
-      }
-    struct Option {
-      int column;
-      std::string_view text;
-      int colour;
-    };
-    for (const Option& o : {Option{15, "R", 4}, Option{17, "Rerun this segment", 7}, Option{37, "Q", 4},
-                            Option{39, "Return to Merivane", 7}}) {
-      EXPECT_EQ(text(s, 4, o.column, static_cast<int>(o.text.size())), o.text);
-      EXPECT_EQ(colour(s, 4, o.column), o.colour);
-    }
-    for (int row : {3, 5, 22, 23}) EXPECT_TRUE(rowBlank(s, row)) << row;
-  }
-}
-
-TEST(Vardekb, EndScreenRerunsOnRAndHandsOverOnQWithoutClearing) {
-  const std::vector<std::string> toEnd = keysToEnd(viewer);
-  const Screen end = endScreen(viewer);
-  for (const std::string& rerun : {"R"s, "r"s}) {
-    const Outcome o = run(viewer, with(toEnd, {rerun, "G"}));
-    EXPECT_EQ(o.startUps, 2) << rerun;
-    EXPECT_TRUE(o.screens.back() == menuScreen(viewer)) << rerun;
-    EXPECT_TRUE(showsPage(viewer, o.screen, 9)) << rerun;
-  }
-  for (const std::string& quit : {"Q"s, "q"s}) {
-    const Outcome o = run(viewer, with(toEnd, {quit}));
-    EXPECT_TRUE(o.handedOver) << quit;
-    EXPECT_EQ(o.program, "MENU");
-    EXPECT_TRUE(o.screen == end) << quit;
-  }
-}
-
-TEST(Vardekb, EndScreenBeepsOnNAndEveryOtherKey) {
-  const Screen end = endScreen(viewer);
-  for (const std::string& key : {"N"s, "n"s, "U"s, "D"s, "\0;"s, "\r"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, with(keysToEnd(viewer), {key}));
-    EXPECT_EQ(o.beeps, 1);
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_TRUE(o.screen == end);
-  }
 }
 
 }  // namespace

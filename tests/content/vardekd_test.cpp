@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/body_lines.hpp"
+#include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
@@ -19,202 +21,76 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekd;
-constexpr int pageCount = 23;
 const std::string sign = "\025";
 
-struct Section {
-  char letter;
-  int row;
-  std::string_view label;
-  int firstPage;
-  int headingColumn;
-  std::string_view heading;
+using enum EndThen;
+
+const ProgramFacts facts = {
+    .content = &viewer,
+    .titleRow = {{18, "\xCD", 2},
+                 {19, "{", 2},
+                 {20, " SUBPART ", 4},
+                 {29, "[", 2},
+                 {30, "D", 23},
+                 {31, "]", 2},
+                 {32, " TECHNICAL STANDARDS PART ONE ", 4},
+                 {62, "}", 2},
+                 {63, "\xCD", 2}},
+    .sections = {{'A', 6, "97.301 Authorized frequency bands", 1, {{1, 27, "AUTHORIZED FREQUENCY BANDS"}}},
+                 {'B', 7, "97.303 Frequency sharing requirements", 7, {{1, 26, "FREQUENCY SHARING REQUIREMENTS"}}},
+                 {'C', 8, "97.305 Authorized emission types", 16, {{1, 28, "AUTHORIZED EMISSION TYPES"}}},
+                 {'D', 9, "97.307 Emission standards", 20, {{1, 33, "EMISSION STANDARDS"}}}},
+    .headingsPlacedByBlanks = false,
+    .returnRow = 11,
+    .returnLabel = "*** Return to Merivane ***",
+    .prompt = PromptShape::OneBoxLine,
+    .refusedOnMenu = {"e", "E", "0", "7", "u", "\r", "\x1b", "\0;"s, "\0P"s, "AB"},
+    .refusedOnPages = {},
+    .pageCount = 23,
+    .continuedPages = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 22},
+    .endTitle = {2, 25, "END OF TECHNICAL STANDARDS PART ONE"},
+    .optionsRow = 4,
+    // N on the end screen hands over as Q does.
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", HandOver},
+                {"n", HandOver},
+                {"U", Beep},
+                {"D", Beep},
+                {"x", Beep},
+                {"\r", Beep},
+                {"\0;"s, Beep}},
+    .clearsBeforeHandOver = false,
+    .nHandsOver = true,
 };
 
-constexpr Section sections[] = {
-    {'A', 6, "97.301 Authorized frequency bands", 1, 27, "AUTHORIZED FREQUENCY BANDS"},
-    {'B', 7, "97.303 Frequency sharing requirements", 7, 26, "FREQUENCY SHARING REQUIREMENTS"},
-    {'C', 8, "97.305 Authorized emission types", 16, 28, "AUTHORIZED EMISSION TYPES"},
-    {'D', 9, "97.307 Emission standards", 20, 33, "EMISSION STANDARDS"},
-};
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-const Section* sectionOpenedBy(int page) {
-  for (const Section& s : sections)
-    if (s.firstPage == page) return &s;
-  return nullptr;
-}
-
-PageFooter footerOf(int page) { return viewer.pages[static_cast<std::size_t>(page - 1)].footer; }
-
-// A text set into a row of 80 blanks at a column.
-std::string placed(std::string row, int column, std::string_view piece) {
-  row.resize(80, ' ');
-  row.replace(static_cast<std::size_t>(column - 1), piece.size(), piece);
-  return row;
-}
-
-TEST(Vardekd, TitleRowSetIntoTheTopLineOfTheFrame) {
-  struct Piece {
-    int column;
-    std::string text;
-    int colour;
-  };
-  const Piece pieces[] = {
-      {18, "\xCD", 2},
-      {19, "{", 2},
-      {20, " SUBPART ", 4},
-      {29, "[", 2},
-      {30, "D", 23},
-      {31, "]", 2},
-      {32, " TECHNICAL STANDARDS PART ONE ", 4},
-      {62, "}", 2},
-      {63, "\xCD", 2},
-  };
-  const Screen s = menuScreen(viewer);
-  for (const Piece& p : pieces) {
-    EXPECT_EQ(text(s, 1, p.column, static_cast<int>(p.text.size())), p.text) << p.column;
-    EXPECT_EQ(colour(s, 1, p.column), p.colour) << p.column;
-  }
-}
-
-TEST(Vardekd, MenuLinesReturnLineAndPrompt) {
-  const Screen s = menuScreen(viewer);
-  for (const Section& e : sections) {
-    SCOPED_TRACE(e.letter);
-    EXPECT_EQ(text(s, e.row, 20, 3), "["s + e.letter + "]");
-    EXPECT_EQ(colour(s, e.row, 20), 4);
-    EXPECT_EQ(colour(s, e.row, 21), 7);
-    EXPECT_EQ(text(s, e.row, 23, 57), placed("", 3, e.label).substr(0, 57));
-    EXPECT_EQ(colour(s, e.row, 25), 7);
-  }
-  const std::string back = "[Q]  *** Return to Merivane ***";
-  EXPECT_EQ(text(s, 11, 20, static_cast<int>(back.size())), back);
-  EXPECT_EQ(colour(s, 11, 21), 23);
-  for (int row : {2, 3, 4, 5, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
-    EXPECT_EQ(text(s, row, 2, 78), blanks(78)) << row;
-
-  EXPECT_EQ(text(s, 22, 27, 28), "\xCD{ Press letter to locate }\xCD");
-  EXPECT_EQ(colour(s, 22, 28), 2);
-  EXPECT_EQ(colour(s, 22, 53), 2);
-  for (int column = 30; column <= 51; ++column) EXPECT_EQ(colour(s, 22, column), 20) << column;
-}
-
-TEST(Vardekd, EachMenuLetterInEitherCaseOpensTheFirstPageOfItsSection) {
-  for (const Section& e : sections)
-    for (char key : {e.letter, static_cast<char>(e.letter - 'A' + 'a')}) {
-      SCOPED_TRACE(key);
-      const Outcome o = run(viewer, {std::string(1, key)});
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(showsPage(viewer, o.screen, e.firstPage));
-    }
-}
-
-TEST(Vardekd, MenuRefusesOtherKeysWithABeepAndRedraws) {
-  const Screen menu = menuScreen(viewer);
-  for (const std::string& key : {"e"s, "E"s, "0"s, "7"s, "u"s, "\r"s, "\x1b"s, "\0;"s, "\0P"s, "AB"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, {key});
-    EXPECT_EQ(o.beeps, 1);
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_TRUE(visible(o.screen) == visible(menu));
-  }
-}
-
-TEST(Vardekd, QOnTheMenuHandsOverWithTheMenuStillShown) {
-  const Screen menu = menuScreen(viewer);
-  for (const std::string& key : {"Q"s, "q"s}) {
-    const Outcome o = run(viewer, {key});
-    EXPECT_TRUE(o.handedOver) << key;
-    EXPECT_EQ(o.program, "MENU");
-    EXPECT_TRUE(o.screen == menu);
-  }
-}
-
-TEST(Vardekd, SectionHeadingsPlacedByColumnInRedOverABlankRow) {
-  for (const Section& e : sections) {
-    SCOPED_TRACE(e.heading);
-    const auto steps = viewer.pages[static_cast<std::size_t>(e.firstPage - 1)].displaySteps;
-    ASSERT_GE(steps.size(), 5u);
-    EXPECT_EQ(steps[0].kind, StepKind::MoveTo);
-    EXPECT_EQ(steps[0].row, 1);
-    EXPECT_EQ(steps[0].column, e.headingColumn);
-    EXPECT_EQ(steps[1].kind, StepKind::SetColour);
-    EXPECT_EQ(steps[1].colour, 4);
-    EXPECT_EQ(steps[2].kind, StepKind::PrintLine);
-    EXPECT_EQ(steps[2].text, e.heading);
-    EXPECT_EQ(steps[3].kind, StepKind::SetColour);
-    EXPECT_EQ(steps[3].colour, 7);
-    EXPECT_EQ(steps[4].kind, StepKind::PrintLine);
-    EXPECT_TRUE(steps[4].text.empty());
-
-    const Screen s = pageScreen(viewer, e.firstPage);
-    EXPECT_EQ(rowText(s, 1), placed("", e.headingColumn, e.heading));
-    EXPECT_EQ(colour(s, 1, e.headingColumn), 4);
-    EXPECT_TRUE(rowBlank(s, 2));
-  }
-}
-
-// How a body line starts: blanks before its first row and before each
-// further row.
-enum class Kind {
-  Heading,       // a section heading
-  Empty,         // an empty line
-  Table,         // one line per row: table header, band or emission rows, group headings
-  Intro,         // a section's introduction
-  IntroMore,     // a further body line of an introduction
-  Lettered,      // "(A)" to "(Q)" and the captions of the band tables
-  LetteredMore,  // a further body line of a lettered paragraph
-  Item,          // "(1)" to "(9)"
-  BigItem,       // "(10)" to "(12)"
-  ItemMore,      // a further body line of an item
-};
-
-struct Indent {
-  int first;
-  int cont;
-};
-
-Indent indentOf(Kind kind) {
-  switch (kind) {
-    case Kind::Intro:
-      return {5, 0};
-    case Kind::Lettered:
-      return {5, 9};
-    case Kind::LetteredMore:
-      return {9, 9};
-    case Kind::Item:
-      return {9, 13};
-    case Kind::BigItem:
-      return {8, 13};
-    case Kind::ItemMore:
-      return {13, 13};
-    default:
-      return {0, 0};
-  }
-}
-
-struct Line {
-  Kind kind;
-  int first;
-  int last;                     // for Table: the last row of the run of one-row lines
-  std::string_view label = {};  // what the first row begins with after its indent
-};
+// What each line of a page is, and how a body line starts.
+constexpr LineShape Heading{LineShape::AtItsColumn};  // a section heading
+constexpr LineShape Empty{LineShape::Empty};
+// One line per row: table header, band or emission rows, group headings.
+constexpr LineShape Table{LineShape::OneRowEach};
+constexpr LineShape Intro{LineShape::Indented, {5, 0}};      // a section's introduction
+constexpr LineShape IntroMore{LineShape::Indented, {0, 0}};  // a further body line of an introduction
+// "(A)" to "(Q)" and the captions of the band tables.
+constexpr LineShape Lettered{LineShape::Indented, {5, 9}};
+constexpr LineShape LetteredMore{LineShape::Indented, {9, 9}};  // a further body line of a lettered paragraph
+constexpr LineShape Item{LineShape::Indented, {9, 13}};         // "(1)" to "(9)"
+constexpr LineShape BigItem{LineShape::Indented, {8, 13}};      // "(10)" to "(12)"
+constexpr LineShape ItemMore{LineShape::Indented, {13, 13}};    // a further body line of an item
 
 struct Layout {
   int page;
   int lastRow;  // rows 1 to lastRow are used
-  PageFooter footer;
-  std::vector<Line> lines;
+  std::vector<PageLine> lines;
 };
-
-using enum Kind;
-constexpr PageFooter goesOn = PageFooter::Continued;
-constexpr PageFooter ends = PageFooter::End;
 
 const Layout layouts[] = {
     {1,
      22,
-     goesOn,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Intro, 3, 5, "The following"},
@@ -222,14 +98,13 @@ const Layout layouts[] = {
       {Empty, 7, 7},
       {Lettered, 8, 9, "(A) For a station having a control operator"},
       {Table, 10, 22}}},
-    {2, 22, goesOn, {{Table, 1, 15}, {Lettered, 16, 17, "(B)"}, {Table, 18, 22}}},
-    {3, 21, goesOn, {{Table, 1, 12}, {Lettered, 13, 14, "(C)"}, {Table, 15, 21}}},
-    {4, 21, goesOn, {{Table, 1, 12}, {Lettered, 13, 14, "(D)"}, {Table, 15, 21}}},
-    {5, 22, goesOn, {{Table, 1, 13}, {Lettered, 14, 16, "(E)"}, {LetteredMore, 17, 17}, {Table, 18, 22}}},
-    {6, 16, ends, {{Table, 1, 5}, {Lettered, 6, 7, "(F)"}, {Table, 8, 16}}},
+    {2, 22, {{Table, 1, 15}, {Lettered, 16, 17, "(B)"}, {Table, 18, 22}}},
+    {3, 21, {{Table, 1, 12}, {Lettered, 13, 14, "(C)"}, {Table, 15, 21}}},
+    {4, 21, {{Table, 1, 12}, {Lettered, 13, 14, "(D)"}, {Table, 15, 21}}},
+    {5, 22, {{Table, 1, 13}, {Lettered, 14, 16, "(E)"}, {LetteredMore, 17, 17}, {Table, 18, 22}}},
+    {6, 16, {{Table, 1, 5}, {Lettered, 6, 7, "(F)"}, {Table, 8, 16}}},
     {7,
      21,
-     goesOn,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Intro, 3, 4, "The following is a summary"},
@@ -243,7 +118,6 @@ const Layout layouts[] = {
       {LetteredMore, 20, 21}}},
     {8,
      21,
-     goesOn,
      {{LetteredMore, 1, 1, "the operation of, the Government radiolocation service"},
       {Lettered, 2, 4, "(C)"},
       {LetteredMore, 5, 6},
@@ -256,7 +130,6 @@ const Layout layouts[] = {
       {Item, 20, 21, "(2)"}}},
     {9,
      21,
-     goesOn,
      {{ItemMore, 1, 2, "and mobile (except aeronautical mobile) services"},
       {ItemMore, 3, 5},
       {Item, 6, 6, "(3)"},
@@ -268,7 +141,6 @@ const Layout layouts[] = {
       {ItemMore, 21, 21}}},
     {10,
      21,
-     goesOn,
      {{ItemMore, 1, 1, "stations for space telecommand"},
       {Lettered, 2, 2, "(G) In the 33 cm band:"},
       {Item, 3, 5, "(1)"},
@@ -280,7 +152,6 @@ const Layout layouts[] = {
       {LetteredMore, 20, 21}}},
     {11,
      21,
-     goesOn,
      {{Lettered, 1, 3, "(I)"},
       {Lettered, 4, 4, "(J) In the 13 cm band:"},
       {Item, 5, 7, "(1)"},
@@ -292,7 +163,6 @@ const Layout layouts[] = {
       {Lettered, 20, 21, "(K)"}}},
     {12,
      21,
-     goesOn,
      {{LetteredMore, 1, 3, "145.45-145.75 GHz and 146.82-147.12 GHz segments"},
       {LetteredMore, 4, 6},
       {Lettered, 7, 7, "(L) In the 9 cm band:"},
@@ -305,7 +175,6 @@ const Layout layouts[] = {
       {Lettered, 21, 21, "(M) In the 5 cm band:"}}},
     {13,
      21,
-     goesOn,
      {{Item, 1, 3, "(1)"},
       {Item, 4, 6, "(2)"},
       {ItemMore, 7, 8},
@@ -316,7 +185,6 @@ const Layout layouts[] = {
       {ItemMore, 19, 21}}},
     {14,
      20,
-     goesOn,
      {{ItemMore, 1, 1, "ation of, stations in the non-Government fixed-satellite service"},
       {Lettered, 2, 2, "(N) In the 3 cm Band:"},
       {Item, 3, 5, "(1)"},
@@ -326,10 +194,9 @@ const Layout layouts[] = {
       {Lettered, 13, 15, "(O)"},
       {Lettered, 16, 18, "(P)"},
       {LetteredMore, 19, 20}}},
-    {15, 3, ends, {{Lettered, 1, 3, "(Q)"}}},
+    {15, 3, {{Lettered, 1, 3, "(Q)"}}},
     {16,
      21,
-     goesOn,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 4, "(A)"},
@@ -337,12 +204,11 @@ const Layout layouts[] = {
       {LetteredMore, 8, 8},
       {Lettered, 9, 11, "(C)"},
       {Table, 12, 21}}},
-    {17, 21, goesOn, {{Table, 1, 21}}},
-    {18, 21, goesOn, {{Table, 1, 21}}},
-    {19, 13, ends, {{Table, 1, 13}}},
+    {17, 21, {{Table, 1, 21}}},
+    {18, 21, {{Table, 1, 21}}},
+    {19, 13, {{Table, 1, 13}}},
     {20,
      22,
-     goesOn,
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
@@ -355,7 +221,6 @@ const Layout layouts[] = {
       {LetteredMore, 22, 22, "exempt."}}},
     {21,
      21,
-     goesOn,
      {{Lettered, 1, 3, "(E)"},
       {LetteredMore, 4, 6},
       {LetteredMore, 7, 9},
@@ -367,7 +232,6 @@ const Layout layouts[] = {
       {ItemMore, 21, 21}}},
     {22,
      21,
-     goesOn,
      {{ItemMore, 1, 1, "frequency shift between mark and space"},
       {Item, 2, 3, "(4)"},
       {ItemMore, 4, 5},
@@ -383,7 +247,6 @@ const Layout layouts[] = {
       {ItemMore, 21, 21}}},
     {23,
      14,
-     ends,
      {{Item, 1, 3, "(8)"},
       {Item, 4, 6, "(9)"},
       {BigItem, 7, 9, "(10)"},
@@ -392,56 +255,17 @@ const Layout layouts[] = {
       {BigItem, 14, 14, "(12)"}}},
 };
 
-TEST(Vardekd, TwentyThreePagesInChainOrder) {
-  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
-  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i + 1));
-}
+TEST(Vardekd, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts); }
 
-TEST(Vardekd, BodyLinesStartOnTheirRowsAtTheirIndents) {
+TEST(Vardekd, PagesUseTheirRows) {
   for (const Layout& layout : layouts) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
-    std::vector<Line> expected;
-    for (const Line& line : layout.lines) {
-      if (line.kind != Table) {
-        expected.push_back(line);
-        continue;
-      }
-      for (int row = line.first; row <= line.last; ++row) expected.push_back({Table, row, row});
-    }
-    const std::vector<PrintedLine> printed = printedLines(viewer, layout.page);
-    ASSERT_EQ(printed.size(), expected.size());
-    const Screen s = pageScreen(viewer, layout.page);
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-      const Line& line = expected[i];
-      SCOPED_TRACE("line from row " + std::to_string(line.first));
-      EXPECT_EQ(printed[i].firstRow, line.first);
-      EXPECT_EQ(printed[i].lastRow, line.last);
-      if (line.kind == Empty) {
-        EXPECT_TRUE(rowBlank(s, line.first));
-      }
-      if (line.kind == Heading || line.kind == Empty || line.kind == Table) continue;
-      const Indent indent = indentOf(line.kind);
-      EXPECT_EQ(leadingBlanks(rowText(s, line.first)), indent.first);
-      EXPECT_EQ(text(s, line.first, indent.first + 1, static_cast<int>(line.label.size())), line.label);
-      for (int row = line.first + 1; row <= line.last; ++row)
-        EXPECT_EQ(leadingBlanks(rowText(s, row)), indent.cont) << "row " << row;
-    }
-  }
-}
-
-TEST(Vardekd, PagesUseTheirRowsAndShowTheirFooter) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    EXPECT_EQ(footerOf(layout.page), layout.footer);
     const Screen s = pageScreen(viewer, layout.page);
     std::set<int> emptyRows;
-    for (const Line& line : layout.lines)
-      if (line.kind == Empty) emptyRows.insert(line.first);
+    for (const PageLine& line : layout.lines)
+      if (line.shape.what == LineShape::Empty) emptyRows.insert(line.first);
     for (int row = 1; row <= 21; ++row)
       EXPECT_EQ(rowBlank(s, row), row > layout.lastRow || emptyRows.contains(row)) << "row " << row;
-    if (layout.lastRow < 22) {
-      EXPECT_EQ(rowText(s, 22), layout.footer == ends ? placed("", 39, "[END]") : placed("", 36, "[CONTINUED]"));
-    }
   }
 }
 
@@ -755,14 +579,14 @@ TEST(Vardekd, EmissionTableHeader) {
 // white; pages that go on print in the white the browse prompt left.
 TEST(Vardekd, ColoursOfEveryPage) {
   std::map<int, std::set<int>> red;
-  for (const Section& e : sections) red[e.firstPage].insert(1);
+  for (const Section& e : facts.sections) red[e.firstPage].insert(1);
   for (const BandRow& b : bandRows)
     if (b.heading()) red[b.page].insert(b.row);
   for (const EmissionRow& e : emissionRows)
     if (e.frequencies.empty()) red[e.page].insert(e.row);
   const std::map<int, std::set<int>> green = {{1, {10}}, {2, {18}}, {3, {15}}, {4, {15}},
                                               {5, {18}}, {6, {8}},  {16, {15}}};
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const Screen s = pageScreen(viewer, page);
     for (int row = 1; row <= 22; ++row)
@@ -775,8 +599,8 @@ TEST(Vardekd, ColoursOfEveryPage) {
 }
 
 TEST(Vardekd, PagesThatGoOnSetNoColourBeforeTheirFirstLineUnlessItIsAGroupHeading) {
-  for (int page = 1; page <= pageCount; ++page) {
-    if (sectionOpenedBy(page)) continue;
+  for (int page = 1; page <= facts.pageCount; ++page) {
+    if (sectionOpenedBy(facts, page)) continue;
     SCOPED_TRACE("page " + std::to_string(page));
     const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
     ASSERT_FALSE(steps.empty());
@@ -826,7 +650,7 @@ TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
   };
   std::map<int, std::vector<const Citation*>> byPage;
   for (const Citation& c : citations) byPage[c.page].push_back(&c);
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const Screen s = pageScreen(viewer, page);
     int signsOnScreen = 0;
@@ -873,69 +697,6 @@ TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
       }
     }
   }
-}
-
-TEST(Vardekd, EndScreenLayout) {
-  const Screen s = endScreen(viewer);
-  EXPECT_TRUE(rowBlank(s, 1));
-  EXPECT_EQ(rowText(s, 2), placed("", 25, "END OF TECHNICAL STANDARDS PART ONE"));
-  for (int column = 25; column <= 59; ++column)
-    if (text(s, 2, column, 1) != " ") {
-      EXPECT_EQ(colour(s, 2, column), 4) << column;
-    }
-  EXPECT_TRUE(rowBlank(s, 3));
-  EXPECT_EQ(rowText(s, 4),
-            placed(placed(placed(placed("", 15, "R"), 17, "Rerun this segment"), 37, "Q"), 39, "Return to Merivane"));
-  EXPECT_EQ(colour(s, 4, 15), 4);
-  EXPECT_EQ(colour(s, 4, 17), 7);
-  EXPECT_EQ(colour(s, 4, 37), 4);
-  EXPECT_EQ(colour(s, 4, 39), 7);
-  for (int row = 5; row <= 25; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
-}
-
-TEST(Vardekd, EndScreenKeys) {
-  enum class Then { Rerun, HandOver, Beep };
-  struct Case {
-    std::string key;
-    Then then;
-  };
-  const Case cases[] = {
-      {"R", Then::Rerun},    {"r", Then::Rerun},    {"Q", Then::HandOver}, {"q", Then::HandOver},
-      {"N", Then::HandOver}, {"n", Then::HandOver}, {"U", Then::Beep},     {"D", Then::Beep},
-      {"x", Then::Beep},     {"\r", Then::Beep},    {"\0;"s, Then::Beep},
-  };
-  const Screen menu = visible(menuScreen(viewer));
-  const Screen end = endScreen(viewer);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const Outcome o = run(viewer, with(keysToEnd(viewer), {c.key}));
-    EXPECT_EQ(o.handedOver, c.then == Then::HandOver);
-    EXPECT_EQ(o.beeps, c.then == Then::Beep ? 1 : 0);
-    EXPECT_EQ(o.startUps, c.then == Then::Rerun ? 2 : 1);
-    if (c.then == Then::Rerun) {
-      EXPECT_TRUE(visible(o.screen) == menu);
-    } else if (c.then == Then::HandOver) {
-      // MENU starts with the end screen still shown.
-      EXPECT_EQ(o.program, "MENU");
-      EXPECT_TRUE(o.screen == end);
-    } else {
-      EXPECT_TRUE(visible(o.screen) == visible(end));
-    }
-  }
-}
-
-TEST(Vardekd, AfterARerunALetterOpensItsSectionAgain) {
-  const Outcome o = run(viewer, with(keysToEnd(viewer), {"r", "c"}));
-  EXPECT_EQ(o.startUps, 2);
-  EXPECT_TRUE(showsPage(viewer, o.screen, 16));
-}
-
-TEST(Vardekd, HandOverSettings) {
-  EXPECT_FALSE(viewer.clearBeforeHandOver);
-  EXPECT_TRUE(viewer.acceptsNForHandOver);
-  EXPECT_EQ(viewer.endScreen.endTitleRow, 2);
-  EXPECT_EQ(viewer.endScreen.endTitleColumn, 25);
-  EXPECT_EQ(viewer.endScreen.optionsRow, 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/contents.hpp"
+#include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
@@ -19,34 +20,60 @@ using namespace std::string_literals;
 const ViewerContent& viewer = content::vardeke;
 const std::string sign = "\025";
 
-constexpr int pageCount = 13;
+using enum EndThen;
 
-struct Section {
-  char letter;
-  int firstPage;
+const ProgramFacts facts = {
+    .content = &viewer,
+    .titleRow = {{18, "\xCD", 2},
+                 {19, "{", 2},
+                 {20, " SUBPART ", 4},
+                 {29, "[", 2},
+                 {30, "D", 23},
+                 {31, "]", 2},
+                 {32, " TECHNICAL STANDARDS PART TWO ", 4},
+                 {62, "}", 2},
+                 {63, "\xCD", 2}},
+    .sections = {{'E', 4, "97.309 RTTY and data emission codes", 1, {{1, 27, "RTTY AND DATA EMISSION CODES"}}},
+                 {'F', 5, "97.311 SS Emission types", 3, {{1, 32, "SS EMISSION TYPES"}}},
+                 {'G', 6, "97.313 Transmitter power standards", 7, {{1, 26, "TRANSMITTER POWER STANDARDS"}}},
+                 {'H',
+                  7,
+                  "97.315 Type acceptance of RF",
+                  9,
+                  {{1, 19, "TYPE ACCEPTANCE OF EXTERNAL RF POWER AMPLIFIERS"}},
+                  "extrnal power amplifier"},
+                 {'I',
+                  9,
+                  "97.317 Standard for type acceptance of RF",
+                  11,
+                  {{1, 11, "STANDARDS FOR TYPE ACCEPTANCE OF RF EXTERNAL POWER AMPLIFIERS"}},
+                  "extrnal power amplifier"}},
+    .headingsPlacedByBlanks = false,
+    .returnRow = 12,
+    .returnLabel = "*** Return to Merivane ***",
+    .prompt = PromptShape::OneBoxLine,
+    .refusedOnMenu = {"A", "a", "B", "b", "C", "c", "D", "d", "J", "U", "1", "\0H"s, "\r"},
+    .refusedOnPages = {{9, {"\0P"s, "x"}}},
+    .pageCount = 13,
+    .continuedPages = {1, 3, 4, 5, 7, 9, 11, 12},
+    .endTitle = {2, 24, "END OF TECHNICIAL STANDARDS PART TWO"},
+    .optionsRow = 4,
+    // N on the end screen hands over as Q does.
+    .endKeys = {{"R", Rerun},
+                {"r", Rerun},
+                {"Q", HandOver},
+                {"q", HandOver},
+                {"N", HandOver},
+                {"n", HandOver},
+                {"U", Beep},
+                {"D", Beep},
+                {"E", Beep},
+                {"\0M"s, Beep}},
+    .clearsBeforeHandOver = false,
+    .nHandsOver = true,
 };
-constexpr Section sections[] = {{'E', 1}, {'F', 3}, {'G', 7}, {'H', 9}, {'I', 11}};
 
-// Two screens look the same: the same characters, and the same colour
-// wherever a character shows (a blank keeps the colour of the clear before
-// it, which depends on the screen before).
-bool looksSame(const Screen& a, const Screen& b) {
-  for (int row = 1; row <= screenRows; ++row)
-    for (int column = 1; column <= screenColumns; ++column) {
-      const Cell& x = a.at(row, column);
-      const Cell& y = b.at(row, column);
-      if (x.character != y.character) return false;
-      if (x.character != ' ' && x.foreground != y.foreground) return false;
-    }
-  return true;
-}
-
-bool isMenu(const Screen& screen) {
-  return text(screen, 4, 25, 35) == "97.309 RTTY and data emission codes" &&
-         text(screen, 22, 30, 22) == "Press letter to locate";
-}
-
-bool isEndScreen(const Screen& screen) { return text(screen, 2, 24, 36) == "END OF TECHNICIAL STANDARDS PART TWO"; }
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
 // ---------------------------------------------------------------- pages
 
@@ -59,38 +86,19 @@ struct PageLayout {
   int page;
   std::vector<Rows> lines;  // every printed line, heading and empty lines included
   int lastRow;
-  PageFooter footer;
 };
 
 const std::vector<PageLayout> pageTable = {
-    {1, {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 8}, {9, 11}, {12, 14}, {15, 17}, {18, 18}}, 18, PageFooter::Continued},
-    {2, {{1, 1}, {2, 4}, {5, 5}, {6, 6}, {7, 8}, {9, 10}}, 10, PageFooter::End},
-    {3,
-     {{1, 1}, {2, 2}, {3, 5}, {6, 6}, {7, 9}, {10, 11}, {12, 14}, {15, 17}, {18, 20}, {21, 21}},
-     21,
-     PageFooter::Continued},
-    {4,
-     {{1, 1}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 13}, {14, 15}, {16, 18}, {19, 21}},
-     21,
-     PageFooter::Continued},
-    {5,
-     {{1, 3}, {4, 4}, {5, 7}, {8, 9}, {10, 10}, {11, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 21}},
-     21,
-     PageFooter::Continued},
-    {6, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}, {8, 8}}, 8, PageFooter::End},
-    {7,
-     {{1, 1}, {2, 2}, {3, 4}, {5, 7}, {8, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {19, 20}},
-     20,
-     PageFooter::Continued},
-    {8, {{1, 2}, {3, 5}, {6, 8}, {9, 11}, {12, 14}, {15, 17}, {18, 20}}, 20, PageFooter::End},
-    {9,
-     {{1, 1}, {2, 2}, {3, 5}, {6, 8}, {9, 10}, {11, 13}, {14, 14}, {15, 17}, {18, 19}, {20, 21}},
-     21,
-     PageFooter::Continued},
-    {10,
-     {{1, 1}, {2, 4}, {5, 7}, {8, 8}, {9, 9}, {10, 11}, {12, 12}, {13, 14}, {15, 17}, {18, 20}, {21, 21}},
-     21,
-     PageFooter::End},
+    {1, {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 8}, {9, 11}, {12, 14}, {15, 17}, {18, 18}}, 18},
+    {2, {{1, 1}, {2, 4}, {5, 5}, {6, 6}, {7, 8}, {9, 10}}, 10},
+    {3, {{1, 1}, {2, 2}, {3, 5}, {6, 6}, {7, 9}, {10, 11}, {12, 14}, {15, 17}, {18, 20}, {21, 21}}, 21},
+    {4, {{1, 1}, {2, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 13}, {14, 15}, {16, 18}, {19, 21}}, 21},
+    {5, {{1, 3}, {4, 4}, {5, 7}, {8, 9}, {10, 10}, {11, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 21}}, 21},
+    {6, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}, {8, 8}}, 8},
+    {7, {{1, 1}, {2, 2}, {3, 4}, {5, 7}, {8, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {19, 20}}, 20},
+    {8, {{1, 2}, {3, 5}, {6, 8}, {9, 11}, {12, 14}, {15, 17}, {18, 20}}, 20},
+    {9, {{1, 1}, {2, 2}, {3, 5}, {6, 8}, {9, 10}, {11, 13}, {14, 14}, {15, 17}, {18, 19}, {20, 21}}, 21},
+    {10, {{1, 1}, {2, 4}, {5, 7}, {8, 8}, {9, 9}, {10, 11}, {12, 12}, {13, 14}, {15, 17}, {18, 20}, {21, 21}}, 21},
     {11,
      {{1, 1},
       {2, 2},
@@ -105,15 +113,14 @@ const std::vector<PageLayout> pageTable = {
       {18, 18},
       {19, 19},
       {20, 21}},
-     21,
-     PageFooter::Continued},
-    {12, {{1, 2}, {3, 4}, {5, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 16}, {17, 18}, {19, 21}}, 21, PageFooter::Continued},
-    {13, {{1, 3}, {4, 5}, {6, 8}, {9, 10}, {11, 13}, {14, 14}, {15, 17}}, 17, PageFooter::End},
+     21},
+    {12, {{1, 2}, {3, 4}, {5, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 16}, {17, 18}, {19, 21}}, 21},
+    {13, {{1, 3}, {4, 5}, {6, 8}, {9, 10}, {11, 13}, {14, 14}, {15, 17}}, 17},
 };
 
 TEST(VardekePages, ThirteenPagesInTheTable) {
-  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(pageCount));
-  ASSERT_EQ(pageTable.size(), static_cast<std::size_t>(pageCount));
+  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(facts.pageCount));
+  ASSERT_EQ(pageTable.size(), static_cast<std::size_t>(facts.pageCount));
 }
 
 TEST(VardekePages, LinesLieOnTheRowsOfThePageTable) {
@@ -131,7 +138,7 @@ TEST(VardekePages, LinesLieOnTheRowsOfThePageTable) {
   }
 }
 
-TEST(VardekePages, ScreenShowsTextOnTheRowsUsedAndTheFooterOnRow22) {
+TEST(VardekePages, ScreenShowsTextOnTheRowsUsed) {
   for (const PageLayout& layout : pageTable) {
     SCOPED_TRACE("page " + std::to_string(layout.page));
     const Screen screen = pageScreen(viewer, layout.page);
@@ -141,59 +148,16 @@ TEST(VardekePages, ScreenShowsTextOnTheRowsUsedAndTheFooterOnRow22) {
       EXPECT_EQ(rowBlank(screen, layout.lines[i].first), empty) << first;
     }
     for (int row = layout.lastRow + 1; row <= 21; ++row) EXPECT_TRUE(rowBlank(screen, row)) << "row " << row;
-
-    EXPECT_EQ(viewer.pages[static_cast<std::size_t>(layout.page - 1)].footer, layout.footer);
-    if (layout.footer == PageFooter::End) {
-      EXPECT_EQ(rowText(screen, 22), std::string(38, ' ') + "[END]" + std::string(37, ' '));
-    } else {
-      EXPECT_EQ(rowText(screen, 22), std::string(35, ' ') + "[CONTINUED]" + std::string(34, ' '));
-    }
-    EXPECT_EQ(text(screen, 23, 16, 54), "To browse D to page down U to page up Q return to menu");
   }
 }
 
-struct Heading {
-  int page;
-  int column;
-  std::string text;
-};
-
-const std::vector<Heading> headings = {
-    {1, 27, "RTTY AND DATA EMISSION CODES"},
-    {3, 32, "SS EMISSION TYPES"},
-    {7, 26, "TRANSMITTER POWER STANDARDS"},
-    {9, 19, "TYPE ACCEPTANCE OF EXTERNAL RF POWER AMPLIFIERS"},
-    {11, 11, "STANDARDS FOR TYPE ACCEPTANCE OF RF EXTERNAL POWER AMPLIFIERS"},
-};
-
-TEST(VardekePages, SectionsOpenWithARedHeadingAtItsColumnAndAWhiteBody) {
-  for (const Heading& heading : headings) {
-    SCOPED_TRACE("page " + std::to_string(heading.page));
-    const Screen screen = pageScreen(viewer, heading.page);
-    const int width = static_cast<int>(heading.text.size());
-    EXPECT_EQ(rowText(screen, 1), std::string(static_cast<std::size_t>(heading.column - 1), ' ') + heading.text +
-                                      std::string(static_cast<std::size_t>(81 - heading.column - width), ' '));
-    for (int c = heading.column; c < heading.column + width; ++c)
-      if (text(screen, 1, c, 1) != " ") {
-        EXPECT_EQ(colour(screen, 1, c), 4);
-      }
-    EXPECT_TRUE(rowBlank(screen, 2));
+// Every section opens with its paragraph (A), in white.
+TEST(VardekePages, SectionsOpenWithParagraphAInWhite) {
+  for (const Section& e : facts.sections) {
+    SCOPED_TRACE("page " + std::to_string(e.firstPage));
+    const Screen screen = pageScreen(viewer, e.firstPage);
     EXPECT_EQ(text(screen, 3, 6, 3), "(A)");
     EXPECT_EQ(colour(screen, 3, 6), 7);
-
-    const auto& steps = viewer.pages[static_cast<std::size_t>(heading.page - 1)].displaySteps;
-    ASSERT_GE(steps.size(), 5u);
-    EXPECT_EQ(steps[0].kind, StepKind::MoveTo);
-    EXPECT_EQ(steps[0].row, 1);
-    EXPECT_EQ(steps[0].column, heading.column);
-    EXPECT_EQ(steps[1].kind, StepKind::SetColour);
-    EXPECT_EQ(steps[1].colour, 4);
-    EXPECT_EQ(steps[2].kind, StepKind::PrintLine);
-    EXPECT_EQ(steps[2].text, heading.text);
-    EXPECT_EQ(steps[3].kind, StepKind::SetColour);
-    EXPECT_EQ(steps[3].colour, 7);
-    EXPECT_EQ(steps[4].kind, StepKind::PrintLine);
-    EXPECT_EQ(steps[4].text, "");
   }
 }
 
@@ -213,7 +177,7 @@ TEST(VardekePages, ContinuingPagesSetNoColourAndPrintInWhite) {
 // Headings red, the shift-register header green, all else white; no term is
 // highlighted over the text.
 TEST(VardekePages, ColoursAreRedGreenOrWhiteOnly) {
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
       if (step.kind == StepKind::SetColour) {
@@ -260,7 +224,7 @@ Indent indentOf(const std::string& label, int page) {
 TEST(VardekeIndents, ParagraphsFollowTheIndentTable) {
   int hanging = 0;
   int bodyLines = 0;
-  for (int page = 1; page <= pageCount; ++page) {
+  for (int page = 1; page <= facts.pageCount; ++page) {
     for (const PrintedLine& line : printedLines(viewer, page)) {
       if (line.text.empty() || line.firstColumn != 1) continue;              // empty rows, headings
       if (page == 4 && line.firstRow >= 7 && line.firstRow <= 10) continue;  // the shift-register table
@@ -289,7 +253,7 @@ TEST(VardekeIndents, ParagraphsFollowTheIndentTable) {
 
 TEST(VardekeIndents, EveryRomanSubItemAppears) {
   std::vector<std::string> labels;
-  for (int page = 1; page <= pageCount; ++page)
+  for (int page = 1; page <= facts.pageCount; ++page)
     for (const PrintedLine& line : printedLines(viewer, page))
       if (line.firstColumn == 1) {
         const std::string label = labelOf(line.text.substr(0, std::min<std::size_t>(80, line.text.size())));
@@ -362,7 +326,7 @@ const std::vector<Composed> composedLines = {
 
 TEST(VardekeSectionSigns, FiveComposedLinesPrintTheSignAsAStepOfItsOwn) {
   int signs = 0;
-  for (int page = 1; page <= pageCount; ++page)
+  for (int page = 1; page <= facts.pageCount; ++page)
     for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
       if (step.text.find(sign) != std::string_view::npos) {
         ++signs;
@@ -414,153 +378,6 @@ TEST(VardekeSectionSigns, PageEightClosingPieceWrapsByThePrintingRule) {
   EXPECT_EQ(lines[1].lastRow, 5);
   EXPECT_EQ(lines[1].lastColumn, 66);
   EXPECT_EQ(lines[2].firstRow, 6);
-}
-
-// ------------------------------------------------------------------ menu
-
-TEST(VardekeMenu, TitleRowIsSetIntoTheFrame) {
-  const Screen screen = menuScreen(viewer);
-  EXPECT_EQ(text(screen, 1, 19, 44), "{ SUBPART [D] TECHNICAL STANDARDS PART TWO }");
-  EXPECT_EQ(colour(screen, 1, 19), 2);
-  EXPECT_EQ(colour(screen, 1, 21), 4);
-  EXPECT_EQ(colour(screen, 1, 29), 2);
-  EXPECT_EQ(colour(screen, 1, 30), 23);
-  EXPECT_EQ(colour(screen, 1, 31), 2);
-  EXPECT_EQ(colour(screen, 1, 33), 4);
-  EXPECT_EQ(text(screen, 1, 61, 2), " }");
-  EXPECT_EQ(colour(screen, 1, 62), 2);
-}
-
-struct MenuRow {
-  int row;
-  std::string line;  // from column 20
-};
-
-TEST(VardekeMenu, LettersEToIWithTwoRowLabels) {
-  const Screen screen = menuScreen(viewer);
-  const std::vector<MenuRow> rows = {
-      {4, "[E]  97.309 RTTY and data emission codes"},       {5, "[F]  97.311 SS Emission types"},
-      {6, "[G]  97.313 Transmitter power standards"},        {7, "[H]  97.315 Type acceptance of RF"},
-      {9, "[I]  97.317 Standard for type acceptance of RF"}, {12, "[Q]  *** Return to Merivane ***"},
-  };
-  for (const MenuRow& r : rows) {
-    SCOPED_TRACE("row " + std::to_string(r.row));
-    EXPECT_EQ(text(screen, r.row, 20, static_cast<int>(r.line.size()) + 1), r.line + " ");
-    EXPECT_EQ(colour(screen, r.row, 20), 4);
-    EXPECT_EQ(colour(screen, r.row, 21), r.row == 12 ? 23 : 7);
-    EXPECT_EQ(colour(screen, r.row, 25), 7);
-  }
-  for (int row : {8, 10}) {
-    EXPECT_EQ(text(screen, row, 2, 54), std::string(30, ' ') + "extrnal power amplifier" + " ");
-    EXPECT_EQ(colour(screen, row, 32), 7);
-  }
-  for (int row : {2, 3, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21})
-    EXPECT_EQ(text(screen, row, 2, 78), std::string(78, ' ')) << "row " << row;
-  EXPECT_EQ(text(screen, 22, 28, 26), "{ Press letter to locate }");
-  EXPECT_EQ(colour(screen, 22, 28), 2);
-  EXPECT_EQ(colour(screen, 22, 30), 20);
-  EXPECT_EQ(colour(screen, 22, 53), 2);
-}
-
-// ------------------------------------------------------------------ keys
-
-TEST(VardekeKeys, EachLetterInBothCasesOpensTheFirstPageOfItsSection) {
-  for (const Section& section : sections)
-    for (char letter : {section.letter, static_cast<char>(std::tolower(section.letter))}) {
-      SCOPED_TRACE(std::string(1, letter));
-      const Outcome o = run(viewer, {std::string(1, letter)});
-      EXPECT_EQ(o.beeps, 0);
-      EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, section.firstPage)));
-    }
-  EXPECT_EQ(text(run(viewer, {"h"}).screen, 1, 19, 15), "TYPE ACCEPTANCE");
-}
-
-TEST(VardekeKeys, LettersOutsideTheMenuBeepAndRedrawIt) {
-  for (const std::string& key : {"A"s, "a"s, "B"s, "b"s, "C"s, "c"s, "D"s, "d"s, "J"s, "U"s, "1"s, "\0H"s, "\r"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, {key, "E"});
-    EXPECT_EQ(o.beeps, 1);
-    ASSERT_EQ(o.screens.size(), 2u);
-    EXPECT_TRUE(isMenu(o.screens[1]));
-    EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, 1)));
-  }
-}
-
-TEST(VardekeKeys, LeavingTheChain) {
-  EXPECT_TRUE(isMenu(run(viewer, {"E", "U"}).screen));
-  EXPECT_TRUE(isMenu(run(viewer, {"e", "u"}).screen));
-  EXPECT_TRUE(isEndScreen(run(viewer, with(keysToPage(viewer, 13), {"D"})).screen));
-  EXPECT_TRUE(isEndScreen(run(viewer, with(keysToPage(viewer, 13), {"d"})).screen));
-  for (int page = 1; page <= pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const Outcome o = run(viewer, with(keysToPage(viewer, page), {page % 2 ? "Q" : "q"}));
-    EXPECT_TRUE(isMenu(o.screen));
-    EXPECT_FALSE(o.handedOver);
-  }
-}
-
-TEST(VardekeKeys, OtherKeysOnAPageBeepAndDrawItAgain) {
-  const Outcome o = run(viewer, with(keysToPage(viewer, 9), {"\0P"s, "x"}));
-  EXPECT_EQ(o.beeps, 2);
-  EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, 9)));
-}
-
-// ------------------------------------------------------------ end screen
-
-TEST(VardekeEndScreen, NamesThePartThatEnded) {
-  const Screen screen = endScreen(viewer);
-  EXPECT_EQ(rowText(screen, 2), std::string(23, ' ') + "END OF TECHNICIAL STANDARDS PART TWO" + std::string(21, ' '));
-  EXPECT_EQ(colour(screen, 2, 24), 4);
-  EXPECT_EQ(colour(screen, 2, 59), 4);
-  EXPECT_EQ(text(screen, 4, 15, 42), "R Rerun this segment  Q Return to Merivane");
-  EXPECT_EQ(colour(screen, 4, 15), 4);
-  EXPECT_EQ(colour(screen, 4, 17), 7);
-  EXPECT_EQ(colour(screen, 4, 37), 4);
-  EXPECT_EQ(colour(screen, 4, 39), 7);
-  for (int row : {1, 3, 5, 22, 23}) EXPECT_TRUE(rowBlank(screen, row)) << "row " << row;
-}
-
-TEST(VardekeEndScreen, QAndNHandOverWithTheEndScreenStillShown) {
-  const Screen end = endScreen(viewer);
-  for (const std::string& key : {"Q"s, "q"s, "N"s, "n"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, with(keysToEnd(viewer), {key}));
-    EXPECT_TRUE(o.handedOver);
-    EXPECT_EQ(o.program, "MENU");
-    EXPECT_EQ(o.beeps, 0);
-    EXPECT_TRUE(looksSame(o.screen, end));
-  }
-}
-
-TEST(VardekeEndScreen, RRunsTheProgramAgain) {
-  for (const std::string& key : {"R"s, "r"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, with(keysToEnd(viewer), {key, "G"}));
-    EXPECT_EQ(o.startUps, 2);
-    EXPECT_TRUE(isMenu(o.screens.back()));
-    EXPECT_TRUE(looksSame(o.screen, pageScreen(viewer, 7)));
-  }
-}
-
-TEST(VardekeEndScreen, OtherKeysBeepAndDrawItAgain) {
-  for (const std::string& key : {"U"s, "D"s, "E"s, "\0M"s}) {
-    SCOPED_TRACE(key);
-    const Outcome o = run(viewer, with(keysToEnd(viewer), {key}));
-    EXPECT_EQ(o.beeps, 1);
-    EXPECT_FALSE(o.handedOver);
-    EXPECT_TRUE(isEndScreen(o.screen));
-  }
-}
-
-TEST(VardekeEndScreen, QOnTheMenuHandsOverWithTheMenuStillShown) {
-  for (const std::string& key : {"Q"s, "q"s}) {
-    const Outcome o = run(viewer, {key});
-    EXPECT_TRUE(o.handedOver);
-    EXPECT_EQ(o.program, "MENU");
-    EXPECT_TRUE(isMenu(o.screen));
-  }
-  EXPECT_FALSE(viewer.clearBeforeHandOver);
-  EXPECT_TRUE(viewer.acceptsNForHandOver);
 }
 
 }  // namespace

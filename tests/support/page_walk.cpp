@@ -66,6 +66,12 @@ int leadingBlanks(std::string_view row) {
 
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
+std::string placed(std::string row, int column, std::string_view piece) {
+  row.resize(screenColumns, ' ');
+  row.replace(static_cast<std::size_t>(column - 1), piece.size(), piece);
+  return row;
+}
+
 std::string keysTrace(const std::vector<std::string>& keys) {
   std::string trace;
   for (const std::string& key : keys) trace += (key[0] == '\0' ? "<scan>" : key) + " ";

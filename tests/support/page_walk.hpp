@@ -47,6 +47,10 @@ int leadingBlanks(std::string_view row);
 // `count` blanks.
 std::string blanks(int count);
 
+// `row`, widened to 80 columns with blanks, with `piece` set in from
+// `column` on.
+std::string placed(std::string row, int column, std::string_view piece);
+
 // Keys as a trace names them: each followed by a blank, a scan code (a key
 // that starts with 0) as <scan>.
 std::string keysTrace(const std::vector<std::string>& keys);

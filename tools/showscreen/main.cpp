@@ -1,6 +1,6 @@
 // showscreen [--plain] PROGRAM [KEY ...]: prints the screen that PROGRAM
-// shows after the keys, through the same engine the program runs, as text
-// with its colours. A key is one character, or a name: Enter, Esc, Tab,
+// (a viewer, or MENU) shows after the keys, through the same engine the
+// program runs, as text with its colours. A key is one character, or a name: Enter, Esc, Tab,
 // Backspace, F1 to F12, Home, End, PgUp, PgDn, Up, Down, Left, Right, Insert,
 // Delete, Centre, Shift-Tab.
 #include <climits>
@@ -18,6 +18,7 @@
 #include "console/script_backend.hpp"
 #include "content/contents.hpp"
 #include "engine/run_viewer.hpp"
+#include "engine/suite_menu.hpp"
 #include "terminal/glyphs.hpp"
 #include "terminal/keys.hpp"
 #include "terminal/palette.hpp"
@@ -96,10 +97,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: showscreen [--plain] PROGRAM [KEY ...]\n");
     return 2;
   }
+  const std::string_view program = argv[arg];
+  const bool menu = program == "MENU";
   const vardek::ViewerContent* content = nullptr;
   for (const vardek::ViewerContent* c : vardek::content::all())
-    if (c->programName == argv[arg]) content = c;
-  if (content == nullptr) {
+    if (c->programName == program) content = c;
+  if (content == nullptr && !menu) {
     std::fprintf(stderr, "showscreen: no program %s in this build\n", argv[arg]);
     return 2;
   }
@@ -114,8 +117,13 @@ int main(int argc, char** argv) {
   }
   vardek::ScriptBackend backend(std::move(keys), false);
   vardek::Console console(backend);
-  const vardek::ViewerEnd end = vardek::runViewer(console, *content);
-  const std::string handedOver(end.program);
+  std::string handedOver;
+  if (menu) {
+    const vardek::SuiteChoice choice = vardek::showSuiteMenu(console, vardek::content::all(), {});
+    if (choice.kind == vardek::SuiteChoice::Kind::Viewer) handedOver = choice.viewer->programName;
+  } else {
+    handedOver = vardek::runViewer(console, *content).program;
+  }
   const std::string shown = asPlain ? plain(backend.shown()) : coloured(backend.shown());
   std::fwrite(shown.data(), 1, shown.size(), stdout);
   if (!handedOver.empty()) std::printf("(handed over to %s)\n", handedOver.c_str());

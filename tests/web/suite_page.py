@@ -1,0 +1,65 @@
+"""The suite's page in headless Chromium, watched by probe.js: for the page's
+tests, its benchmark and its picture."""
+import os
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+HERE = os.path.dirname(os.path.realpath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import browser  # noqa: E402
+
+PROBE = pathlib.Path(HERE, "probe.js").read_text()
+
+
+class SuitePage:
+    def __init__(self, chromium, site, width=1280, height=800):
+        self.site = os.path.realpath(site)
+        # Where the page comes from; every request it makes stays below it.
+        self.base = pathlib.Path(self.site).as_uri() + "/"
+        self.page = chromium.new_page()
+        self.page.send("Emulation.setDeviceMetricsOverride",
+                       {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        browser.add_script(self.page, PROBE)
+
+    def url(self, fragment=""):
+        return pathlib.Path(self.site, "index.html").as_uri() + ("#" + fragment if fragment else "")
+
+    def open(self, fragment=""):
+        self.page.open(self.url(fragment))
+        self.settle(0)
+
+    def reload(self):
+        self.page.reload()
+        self.settle(0)
+
+    def waits(self):
+        return self.page.evaluate("vardekProbe.waits")
+
+    def bells(self):
+        return self.page.evaluate("vardekProbe.bells")
+
+    def settle(self, waits, timeout=5000):
+        if not self.page.evaluate("vardekProbe.settled(%d, %d)" % (waits, timeout)):
+            raise AssertionError("the page did not come back to a wait for a key")
+
+    def press(self, key, shift=False):
+        """Presses a key (a character or a name of browser.SPECIAL_KEYS) and waits for the next wait for a key."""
+        waits = self.waits()
+        self.page.key(key, shift=shift)
+        self.settle(waits)
+
+    def screen(self):
+        """The rows as (text, colours), as showscreen --plain prints them."""
+        return [tuple(row) for row in self.page.evaluate("vardekProbe.screen()")]
+
+    def text(self):
+        return self.page.evaluate("document.getElementById('screen').innerText")
+
+    def fragment(self):
+        return self.page.evaluate("location.hash")
+
+    def first_letter(self):
+        """The first bracketed letter of a viewer's menu, in lower case."""
+        return next(text[20].lower() for text, _ in self.screen()[1:]
+                    if text[19] == "[" and text[21] == "]" and text[20].isalpha())

@@ -1,0 +1,20 @@
+#include "web/suite_ended.hpp"
+
+#include "content/colours.hpp"
+#include "content/layout.hpp"
+#include "engine/print_at.hpp"
+#include "engine/wait_for_key.hpp"
+
+namespace vardek::web {
+
+// Where a shell would take over: the top of a cleared screen, in the
+// colours a program finds there.
+bool showSuiteEnded(Console& console) {
+  console.setColour(colour::white, layout::background);
+  console.clearScreen();
+  printAt(console, 1, 1, "Merivane has ended.");
+  printAt(console, 3, 1, "Press any key to start MENU again.");
+  return !waitForKey(console).empty();
+}
+
+}  // namespace vardek::web
