@@ -71,7 +71,7 @@ class Console {
   int row_ = 1;
   int column_ = 1;  // 81 after a character in column 80: the next one wraps
   int foreground_ = 7;
-  int background_ = 8;
+  int background_ = screenBackground;
   bool changed_ = true;
   int startUps_ = 0;
   int screenSelections_ = 0;

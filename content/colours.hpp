@@ -3,7 +3,7 @@
 namespace vardek::colour {
 
 // Foreground numbers as Console::setColour takes them; the background is
-// layout::background.
+// screenBackground.
 inline constexpr int green = 2;
 inline constexpr int red = 4;
 inline constexpr int white = 7;

@@ -6,9 +6,6 @@
 
 namespace vardek::layout {
 
-// The background every viewer draws on.
-inline constexpr int background = 8;
-
 // A page's text may reach row 22, the row of its footer, but not the browse
 // prompt on row 23 below it.
 inline constexpr int footerRow = 22;

@@ -4,13 +4,11 @@
 
 namespace vardek {
 
-using layout::background;
-
 void drawSteps(Console& console, std::span<const DisplayStep> steps) {
   for (const DisplayStep& step : steps) {
     switch (step.kind) {
       case StepKind::SetColour:
-        console.setColour(step.colour, background);
+        console.setColour(step.colour, screenBackground);
         break;
       case StepKind::MoveToRow:
         console.moveToRow(step.row);
@@ -29,7 +27,7 @@ void drawSteps(Console& console, std::span<const DisplayStep> steps) {
         break;
       case StepKind::Overprint:
         console.moveTo(step.row, step.column);
-        console.setColour(step.colour, background);
+        console.setColour(step.colour, screenBackground);
         console.printLine(step.text);
         break;
     }

@@ -29,8 +29,8 @@ class ReadingText {
     for (int row = 1; row <= layout::lastTextRow; ++row) {
       int first = 1;
       int last = screenColumns;
-      while (first <= last && cells.at(row, first).character == ' ') ++first;
-      while (last >= first && cells.at(row, last).character == ' ') --last;
+      while (first <= last && cells.at(row, first).blank()) ++first;
+      while (last >= first && cells.at(row, last).blank()) --last;
       if (first > last) {
         gap = true;
         continue;

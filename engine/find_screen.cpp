@@ -95,13 +95,13 @@ void drawPrompt(Console& console, std::span<const ViewerContent* const> viewers,
                 std::string_view notice) {
   drawSuiteMenu(console, viewers, notice);
   console.moveTo(entryRow, labelColumn);
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
   console.printInline(promptLabel);
   console.printInline(phrase.view());
-  console.setColour(colour::blinkingWhite, layout::background);
+  console.setColour(colour::blinkingWhite, screenBackground);
   console.printInline({&mark, 1});
   // Blanks up to the frame over what is left of the menu's label.
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
   const std::size_t rest = phraseRoom - phrase.view().size() + 1;
   console.printInline(std::string_view("                                                            ").substr(0, rest));
   printAt(console, layout::footerRow, promptWordsColumn, blinkingRed, typingWords);

@@ -36,7 +36,7 @@ constexpr FrameLine bottom = frameLine(bottomLeft);
 }  // namespace
 
 void drawFrame(Console& console) {
-  console.setColour(colour::green, layout::background);
+  console.setColour(colour::green, screenBackground);
   console.moveTo(frameTop, 1);
   console.printLine({top.chars, screenColumns});
   console.moveTo(frameTop, screenColumns);

@@ -29,7 +29,7 @@ void drawTitleRow(Console& console, const TitleRow& title) {
 
 void drawMenuScreen(Console& console, const ViewerContent& content) {
   console.selectScreen(0, 0, 0);
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
   console.clearScreen();
   drawFrame(console);
   drawTitleRow(console, content.titleRow);

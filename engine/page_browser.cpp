@@ -49,7 +49,7 @@ void drawFooter(Console& console, PageFooter footer) {
   printAt(console, footerRow, shown.open, colour::red, "[");
   const Piece rest[] = {{shown.word, colour::white, shown.text}, {shown.close, colour::red, "]"}};
   drawPieces(console, footerRow, rest);
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
 }
 
 // Before page 1 lies the menu screen, after the last page the end screen.

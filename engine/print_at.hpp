@@ -18,7 +18,7 @@ inline void printAt(Console& console, int row, int column, std::string_view text
 
 inline void printAt(Console& console, int row, int column, int foreground, std::string_view text) {
   console.moveTo(row, column);
-  console.setColour(foreground, layout::background);
+  console.setColour(foreground, screenBackground);
   console.printLine(text);
 }
 
@@ -34,7 +34,7 @@ inline constexpr int inForce = -1;
 // The pieces on `row`, in their order.
 inline void drawPieces(Console& console, int row, std::span<const Piece> pieces) {
   for (const Piece& piece : pieces) {
-    if (piece.colour != inForce) console.setColour(piece.colour, layout::background);
+    if (piece.colour != inForce) console.setColour(piece.colour, screenBackground);
     printAt(console, row, piece.column, piece.text);
   }
 }

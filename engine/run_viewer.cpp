@@ -35,7 +35,7 @@ void enterAt(Console& console, const ViewerContent& content, int page) {
   console.startUp(0);
   console.clearScreen();
   console.selectScreen(0, 0, 0);
-  console.setColour(opensSection(content, page) ? colourAfterMenu(content) : colour::white, layout::background);
+  console.setColour(opensSection(content, page) ? colourAfterMenu(content) : colour::white, screenBackground);
 }
 
 }  // namespace

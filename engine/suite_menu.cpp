@@ -44,7 +44,7 @@ constexpr DisplayStep prompt[] = {
 
 void drawSuiteFrame(Console& console) {
   console.selectScreen(0, 0, 0);
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
   console.clearScreen();
   drawFrame(console);
   printAt(console, titleRow, titleBoxColumn, colour::green, titleBox);

@@ -16,6 +16,7 @@ class CursesTerminal final : public Terminal {
       session_.close();
       problem = "the screen cannot be set up";
     }
+    if (problem.empty()) session_.sendUpdatesWhole();
     return problem;
   }
 
@@ -30,7 +31,6 @@ class CursesTerminal final : public Terminal {
   }
 
   Key takeKey() override {
-    if (session_.answerSignals()) screen_.repaint();
     for (;;) {
       wint_t read = 0;
       int kind = wget_wch(screen_.input(), &read);
@@ -40,9 +40,14 @@ class CursesTerminal final : public Terminal {
     }
   }
 
+  // The signals are answered here, where the viewer waits: one that came
+  // while a screen was being drawn has left the wait's pipe readable, so it
+  // is answered before the next key is waited for.
   bool awaitInput() override {
     if (refused_) send();
-    return session_.awaitInput();
+    if (!session_.awaitInput()) return false;
+    if (session_.answerSignals()) screen_.repaint();
+    return true;
   }
 
   void beep() override { refused_ = true; }

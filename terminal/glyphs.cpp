@@ -1,5 +1,9 @@
 #include "terminal/glyphs.hpp"
 
+#include <climits>
+#include <cuchar>
+#include <cwchar>
+
 #include "console/cp437.hpp"
 
 namespace vardek::terminal {
@@ -91,6 +95,17 @@ char asciiFor(unsigned char code, char32_t unicode) {
 Glyph glyphFor(unsigned char code) {
   char32_t unicode = cp437ToUnicode(code);
   return Glyph{.unicode = unicode, .lineDrawing = lineDrawingFor(code), .ascii = asciiFor(code, unicode)};
+}
+
+void appendGlyphText(unsigned char code, std::string& out) {
+  const Glyph glyph = glyphFor(code);
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t length = std::c32rtomb(bytes, glyph.unicode, &state);
+  if (length == static_cast<std::size_t>(-1))
+    out += glyph.ascii;
+  else
+    out.append(bytes, length);
 }
 
 }  // namespace vardek::terminal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vardek::terminal {
 
 // What a code page 437 character shows as on a terminal. Where the locale
@@ -13,5 +15,11 @@ struct Glyph {
 };
 
 Glyph glyphFor(unsigned char code);
+
+// Appends `code` as text in the locale's character set: its Unicode
+// character, or its ASCII stand-in where the locale cannot show that. What
+// --text and --find print, what the screen tool prints and what the terminal leaves
+// of the last screen on the main screen all come from here.
+void appendGlyphText(unsigned char code, std::string& out);
 
 }  // namespace vardek::terminal

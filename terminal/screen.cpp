@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
-#include "content/layout.hpp"
 #include "terminal/glyphs.hpp"
 #include "terminal/palette.hpp"
 
@@ -24,8 +24,6 @@ bool localeCanShow(char32_t character) {
   return std::wcrtomb(bytes, static_cast<wchar_t>(character), &state) != static_cast<std::size_t>(-1);
 }
 
-bool isBlank(const Cell& cell) { return cell.character == ' ' || cell.character == 0 || cell.character == 255; }
-
 // A row as it goes to the terminal. A blank shows no foreground colour and
 // no blinking, so its colour is free: between two pieces of text in the
 // same colour it takes theirs, so that "Press letter to locate" goes out as
@@ -37,14 +35,14 @@ std::array<Cell, screenColumns> rowAsShown(const Screen& screen, int row) {
   const Cell* text = nullptr;
   for (int column = 1; column <= screenColumns; ++column) {
     textBefore[static_cast<std::size_t>(column - 1)] = text;
-    if (!isBlank(screen.at(row, column))) text = &screen.at(row, column);
+    if (!screen.at(row, column).blank()) text = &screen.at(row, column);
   }
   std::array<Cell, screenColumns> shown{};
   text = nullptr;  // now the nearest text to the right
   for (int column = screenColumns; column >= 1; --column) {
     const Cell& cell = screen.at(row, column);
     Cell& out = shown[static_cast<std::size_t>(column - 1)];
-    if (!isBlank(cell)) {
+    if (!cell.blank()) {
       out = cell;
       text = &cell;
       continue;
@@ -85,7 +83,11 @@ bool TerminalScreen::open() {
   for (unsigned code = 0; code < glyphs_.size(); ++code) {
     Glyph glyph = glyphFor(static_cast<unsigned char>(code));
     Drawn& drawn = glyphs_[code];
-    if (unicode) {
+    if (glyph.unicode >= U' ' && glyph.unicode <= U'~') {
+      // Plain ASCII, which curses takes without asking the locale how wide
+      // it is: most of a page.
+      drawn.narrow = static_cast<chtype>(glyph.unicode);
+    } else if (unicode) {
       drawn.wide = static_cast<wchar_t>(glyph.unicode);
     } else if (glyph.lineDrawing != 0) {
       drawn.narrow = NCURSES_ACS(glyph.lineDrawing);
@@ -98,10 +100,7 @@ bool TerminalScreen::open() {
 
   // The cells beyond the 80 by 25 screen show its background, not the
   // terminal's own.
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  attributesFor(Cell{' ', 7, layout::background}, attributes, pair);
-  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(pair)) | ' ');
+  wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(lookOf(Cell{' ', 7, screenBackground}).pair)) | ' ');
   werase(stdscr);
   wnoutrefresh(stdscr);
   return true;
@@ -113,32 +112,18 @@ short TerminalScreen::pairFor(short foreground, short background) {
   return pair;
 }
 
-void TerminalScreen::attributesFor(const Cell& cell, attr_t& attributes, short& pair) {
+const TerminalScreen::Look& TerminalScreen::workOutLook(const Cell& cell, Look& look) {
   CellColours colours = cellColours(cell.foreground, cell.background);
-  attributes = colours.blinks ? A_BLINK : A_NORMAL;
-  pair = 0;
+  look.attributes = colours.blinks ? A_BLINK : A_NORMAL;
   if (colours_) {
-    pair = pairFor(colourNumber(colours.foreground, colours.bright, colourCount_),
-                   colourNumber(colours.background, false, colourCount_));
+    look.pair = pairFor(colourNumber(colours.foreground, colours.bright, colourCount_),
+                        colourNumber(colours.background, false, colourCount_));
   }
   // Eight-colour terminals show the bright half as bold.
-  if (colours.bright && (!colours_ || colourCount_ < 16)) attributes |= A_BOLD;
-}
-
-void TerminalScreen::put(int row, int column, const Cell& cell) {
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  attributesFor(cell, attributes, pair);
-
-  const Drawn& drawn = glyphs_[cell.character];
-  if (drawn.narrow != 0) {
-    mvwaddch(pad_, row - 1, column - 1, drawn.narrow | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
-    return;
-  }
-  wchar_t text[2] = {drawn.wide, L'\0'};
-  cchar_t wide{};
-  setcchar(&wide, text, attributes, pair, nullptr);
-  mvwadd_wch(pad_, row - 1, column - 1, &wide);
+  if (colours.bright && (!colours_ || colourCount_ < 16)) look.attributes |= A_BOLD;
+  look.narrow = look.attributes | static_cast<chtype>(COLOR_PAIR(look.pair));
+  look.known = true;
+  return look;
 }
 
 void TerminalScreen::update() {
@@ -176,14 +161,46 @@ void TerminalScreen::showSizeNotice() {
 }
 
 void TerminalScreen::draw(const Screen& screen) {
+  // The cells that changed go into the pad a run at a time, each run all
+  // narrow (ASCII or line drawing) or all wide characters.
+  std::array<chtype, screenColumns> narrowRun{};
+  std::array<cchar_t, screenColumns> wideRun{};
   for (int row = 1; row <= screenRows; ++row) {
+    // A row the model did not change goes to the terminal as it did before.
+    if (drawn_ && std::memcmp(&screen.at(row, 1), &given_.at(row, 1), sizeof(Cell) * screenColumns) == 0) continue;
+    std::memcpy(&given_.at(row, 1), &screen.at(row, 1), sizeof(Cell) * screenColumns);
     std::array<Cell, screenColumns> line = rowAsShown(screen, row);
+    int start = 0;
+    int length = 0;
+    bool narrow = false;
+    auto endRun = [&] {
+      if (length > 0 && narrow) mvwaddchnstr(pad_, row - 1, start - 1, narrowRun.data(), length);
+      if (length > 0 && !narrow) mvwadd_wchnstr(pad_, row - 1, start - 1, wideRun.data(), length);
+      length = 0;
+    };
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& cell = line[static_cast<std::size_t>(column - 1)];
-      if (drawn_ && cell == shown_.at(row, column)) continue;
-      put(row, column, cell);
+      if (drawn_ && cell == shown_.at(row, column)) {
+        endRun();
+        continue;
+      }
       shown_.at(row, column) = cell;
+      const Look& look = lookOf(cell);
+      const Drawn& drawn = glyphs_[cell.character];
+      if (length > 0 && narrow != (drawn.narrow != 0)) endRun();
+      if (length == 0) {
+        start = column;
+        narrow = drawn.narrow != 0;
+      }
+      const auto at = static_cast<std::size_t>(length++);
+      if (narrow) {
+        narrowRun[at] = drawn.narrow | look.narrow;
+      } else {
+        const wchar_t text[2] = {drawn.wide, L'\0'};
+        setcchar(&wideRun[at], text, look.attributes, look.pair, nullptr);
+      }
     }
+    endRun();
   }
   drawn_ = true;
 }
@@ -199,7 +216,7 @@ void TerminalScreen::repaint() {
 bool TerminalScreen::blank() const {
   for (int row = 1; row <= screenRows; ++row)
     for (int column = 1; column <= screenColumns; ++column)
-      if (!isBlank(shown_.at(row, column))) return false;
+      if (!shown_.at(row, column).blank()) return false;
   return true;
 }
 
@@ -211,23 +228,21 @@ void TerminalScreen::printOnMainScreen() {
   int last = 0;
   for (int row = 1; row <= screenRows; ++row)
     for (int column = 1; column <= screenColumns; ++column)
-      if (!isBlank(shown_.at(row, column))) last = row;
+      if (!shown_.at(row, column).blank()) last = row;
   for (int row = 1; row <= last; ++row) {
     for (int column = 1; column <= screenColumns; ++column) {
       const Cell& cell = shown_.at(row, column);
-      attr_t attributes = A_NORMAL;
-      short pair = 0;
-      attributesFor(cell, attributes, pair);
+      attr_t attributes = lookOf(cell).attributes;
+      short pair = lookOf(cell).pair;
       const Drawn& drawn = glyphs_[cell.character];
       if (drawn.narrow != 0) attributes |= drawn.narrow & A_ATTRIBUTES;
       vid_puts(attributes, pair, nullptr, toStdout);
       if (drawn.narrow != 0) {
         std::putchar(static_cast<int>(drawn.narrow & A_CHARTEXT));
       } else {
-        char bytes[MB_LEN_MAX];
-        std::mbstate_t state{};
-        std::size_t length = std::wcrtomb(bytes, drawn.wide, &state);
-        if (length != static_cast<std::size_t>(-1)) std::fwrite(bytes, 1, length, stdout);
+        std::string text;
+        appendGlyphText(cell.character, text);
+        std::fwrite(text.data(), 1, text.size(), stdout);
       }
     }
     vid_puts(A_NORMAL, 0, nullptr, toStdout);  // pair 0: the terminal's own colours

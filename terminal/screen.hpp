@@ -48,10 +48,22 @@ class TerminalScreen {
   [[nodiscard]] WINDOW* input() const { return pad_; }
 
  private:
-  void put(int row, int column, const Cell& cell);
+  // How a cell's colours go out: its attributes and colour pair.
+  struct Look {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    chtype narrow = 0;  // both, for a narrow character
+    bool known = false;
+  };
+
   short pairFor(short foreground, short background);
-  // How a cell goes out: its attributes and colour pair.
-  void attributesFor(const Cell& cell, attr_t& attributes, short& pair);
+  // Worked out once for each pair of colours, as a page turn puts a
+  // thousand cells or so in a handful of colours.
+  const Look& lookOf(const Cell& cell) {
+    Look& look = looks_[static_cast<std::size_t>((cell.foreground & 31) * 16 + (cell.background & 15))];
+    return look.known ? look : workOutLook(cell, look);
+  }
+  const Look& workOutLook(const Cell& cell, Look& look);
   void showSizeNotice();
 
   struct Drawn {
@@ -63,10 +75,12 @@ class TerminalScreen {
   WINDOW* notice_ = nullptr;  // on the last row of a terminal too small for the screen
   std::array<Drawn, 256> glyphs_{};
   std::array<short, 16 * 16> pairs_{};  // 0: not made yet
+  std::array<Look, 32 * 16> looks_{};   // by foreground and background
   short nextPair_ = 1;
   bool colours_ = false;
   int colourCount_ = 0;
-  Screen shown_;
+  Screen given_;  // the console's screen as last drawn
+  Screen shown_;  // and its rows as they went to the pad
   bool drawn_ = false;
 };
 

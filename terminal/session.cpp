@@ -120,6 +120,13 @@ std::string TerminalSession::open() {
   return {};
 }
 
+void TerminalSession::sendUpdatesWhole() {
+  endwin();
+  // The keyboard's modes at once, not at the first update: a key typed in
+  // between would otherwise be echoed.
+  reset_prog_mode();
+}
+
 bool TerminalSession::answerSignals() {
   bool redraw = false;
   while (int signal = signals_.take()) {

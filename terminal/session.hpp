@@ -21,6 +21,13 @@ class TerminalSession {
   // then leaves it exactly as it was.
   std::string open();
 
+  // Has curses send each update whole, once the screen is set up and
+  // before anything is drawn. Until it has once given the terminal up and
+  // taken it back, curses sends what it holds at every move of the cursor,
+  // about a write for each row an update touches; so it gives it up here,
+  // and the first update takes it back.
+  void sendUpdatesWhole();
+
   // Acts on the signals that arrived since the last call. Ending signals
   // end the viewer here, with the terminal restored; true when the screen
   // has to be drawn again (a resize, a return from suspension).

@@ -10,7 +10,7 @@ namespace vardek::web {
 // Where a shell would take over: the top of a cleared screen, in the
 // colours a program finds there.
 bool showSuiteEnded(Console& console) {
-  console.setColour(colour::white, layout::background);
+  console.setColour(colour::white, screenBackground);
   console.clearScreen();
   printAt(console, 1, 1, "Merivane has ended.");
   printAt(console, 3, 1, "Press any key to start MENU again.");

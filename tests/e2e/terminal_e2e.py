@@ -22,6 +22,7 @@ import unittest
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
 import tmux_pane  # noqa: E402
+from pty_program import PtyProgram  # noqa: E402
 from tmux_pane import wait_for  # noqa: E402
 
 VIEWER = ""
@@ -520,6 +521,21 @@ class BareTerminal(unittest.TestCase):
             os.kill(pid, signal.SIGKILL)
             os.waitpid(pid, 0)
             os.close(master)
+
+    def test_a_screen_update_reaches_the_terminal_in_one_write(self):
+        # Each write wakes the terminal up and, over a network, is a packet
+        # of its own: a page turn, the menu and a refused key's bell and
+        # repaint must not go out a row at a time.
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        with PtyProgram([VIEWER], env, columns=COLUMNS, rows=ROWS, trace=True) as program:
+            program.settle(quiet=0.5)
+            keys = {"b": "a page from the menu", "d": "a page turn", "x": "a refused key's bell and repaint",
+                    "u": "a page turn back", "q": "the menu from a page"}
+            for key in keys:
+                self.assertGreater(program.press(key).size, 0, keys[key])
+        for key, writes in zip(keys, program.writes()):
+            with self.subTest(keys[key]):
+                self.assertLessEqual(writes, 1 if key != "x" else 2)
 
     def test_end_of_input_ends_the_viewer(self):
         pid, master = spawn_on_pty(ignore_hangup=True)

@@ -46,7 +46,7 @@ Screen visible(const Screen& screen) {
   Screen seen = screen;
   for (int row = 1; row <= screenRows; ++row)
     for (int column = 1; column <= screenColumns; ++column)
-      if (seen.at(row, column).character == ' ') seen.at(row, column).foreground = 0;
+      if (seen.at(row, column).blank()) seen.at(row, column).foreground = 0;
   return seen;
 }
 

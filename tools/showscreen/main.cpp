@@ -3,12 +3,9 @@
 // program runs, as text with its colours. A key is one character, or a name: Enter, Esc, Tab,
 // Backspace, F1 to F12, Home, End, PgUp, PgDn, Up, Down, Left, Right, Insert,
 // Delete, Centre, Shift-Tab.
-#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <cuchar>
-#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,17 +23,6 @@
 namespace {
 
 using vardek::Key;
-
-// The UTF-8 form of how the terminal shows a code page 437 character.
-void putGlyph(unsigned char code, std::string& out) {
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  const std::size_t length = std::c32rtomb(bytes, vardek::terminal::glyphFor(code).unicode, &state);
-  if (length == static_cast<std::size_t>(-1))
-    out += vardek::terminal::glyphFor(code).ascii;
-  else
-    out.append(bytes, length);
-}
 
 // The SGR parameters for a cell's colours, as the terminal shows them with
 // 16 colours or more.
@@ -56,7 +42,7 @@ std::string coloured(const vardek::Screen& screen) {
         out += "\x1b[" + sgr(cell) + "m";
         last = cell.foreground;
       }
-      putGlyph(cell.character, out);
+      vardek::terminal::appendGlyphText(cell.character, out);
     }
     out += "\x1b[0m\n";
   }
@@ -73,8 +59,8 @@ std::string plain(const vardek::Screen& screen) {
     std::string colours;
     for (int column = 1; column <= vardek::screenColumns; ++column) {
       const vardek::Cell& cell = screen.at(row, column);
-      putGlyph(cell.character, text);
-      colours += cell.character == ' ' ? '.' : "0123456789abcdefghijklmnopqrstuv"[cell.foreground];
+      vardek::terminal::appendGlyphText(cell.character, text);
+      colours += cell.blank() ? '.' : "0123456789abcdefghijklmnopqrstuv"[cell.foreground];
     }
     char label[8];
     std::snprintf(label, sizeof label, "%2d ", row);
