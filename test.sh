@@ -2,12 +2,14 @@
 # Builds everything and runs every test. With --sanitize, the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer; with --clang, the same
 # built by clang++; with --web, the web page, tested in headless Chromium.
+# With --fuzz SECONDS, runs each fuzz target that long instead (fuzz/run).
 set -eu
 cd "$(dirname "$0")"
 
 preset=dev
 case "${1:-}" in
   "") ;;
+  --fuzz) exec fuzz/run "${2:?usage: ./test.sh --fuzz SECONDS}" ;;
   --sanitize) preset=sanitize ;;
   --web) preset=web ;;
   --clang)
@@ -18,7 +20,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: ./test.sh [--sanitize | --clang | --web]" >&2
+    echo "usage: ./test.sh [--sanitize | --clang | --web | --fuzz SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "console/screen.hpp"
 #include "content/layout.hpp"
 #include "engine/step_trace.hpp"
 
@@ -19,13 +20,13 @@ namespace layout = vardek::layout;
 class PageCheck final : public vardek::StepTracer {
  public:
   PageCheck(const StepList& list, int page, const vardek::Page& shown, std::vector<Problem>& problems)
-      : list_(list), page_(page), footer_(layout::footerOf(shown.footer)), problems_(problems) {}
+      : list_(list.steps), page_(page), footer_(layout::footerOf(shown.footer)), problems_(problems) {}
 
   void landed(std::size_t step, int row, int column, char c) override {
     step_ = step;
     row_ = row;
     const bool wrapped = length_ > 0 && column == 1 && lastColumn_ == vardek::screenColumns;
-    if (wrapped && !list_.sources[step].raw && c != ' ' && last_ != ' ' &&
+    if (wrapped && !list_[step].source.raw && c != ' ' && last_ != ' ' &&
         !(last_ == '-' && std::isalpha(static_cast<unsigned char>(beforeLast_))))
       fail("the record wraps inside a word (\"" + std::string(1, last_) + "|" + std::string(1, c) + "\")");
     if (row > layout::lastTextRow && !reportedLow_) {
@@ -46,11 +47,11 @@ class PageCheck final : public vardek::StepTracer {
 
   void drawn(std::size_t step, const vardek::Console& console) override {
     step_ = step;
-    const StepKind kind = list_.steps[step].kind;
+    const StepKind kind = list_[step].step.kind;
     if (kind != StepKind::PrintLine && kind != StepKind::Overprint) return;
     if (length_ > layout::recordLimit) fail("the record is " + std::to_string(length_) + " characters long");
-    if (length_ > 0 && lastColumn_ == vardek::screenColumns) fail("the record ends exactly in column 80");
-    if (kind == StepKind::PrintLine) ++lines_;
+    if (length_ > 0 && lastColumn_ == vardek::screenColumns)
+      fail("the record ends exactly in column " + std::to_string(vardek::screenColumns));
     length_ = 0;
     last_ = ' ';
     lastColumn_ = 0;
@@ -59,10 +60,11 @@ class PageCheck final : public vardek::StepTracer {
 
  private:
   void fail(const std::string& message) {
-    problems_.push_back({list_.sources[step_].line, page_, lines_ + 1, "row " + std::to_string(row_) + ": " + message});
+    const StepSource& source = list_[step_].source;
+    problems_.push_back({source.line, page_, source.bodyLine, "row " + std::to_string(row_) + ": " + message});
   }
 
-  const StepList& list_;
+  const std::vector<SourcedStep>& list_;
   int page_;
   const layout::Footer& footer_;
   std::vector<Problem>& problems_;
@@ -70,7 +72,6 @@ class PageCheck final : public vardek::StepTracer {
   int row_ = 1;
   int length_ = 0;
   int lastColumn_ = 0;
-  int lines_ = 0;
   bool reportedLow_ = false;
   bool reportedFooter_ = false;
   char last_ = ' ';
@@ -81,9 +82,8 @@ class PageCheck final : public vardek::StepTracer {
 
 void checkPages(const ParsedContent& parsed, std::vector<Problem>& problems) {
   for (std::size_t i = 0; i < parsed.pages.size(); ++i) {
-    const StepList& list = parsed.pageSteps[i];
-    PageCheck check(list, static_cast<int>(i + 1), parsed.pages[i], problems);
-    vardek::traceSteps(list.steps, check);
+    PageCheck check(parsed.pageSteps[i], static_cast<int>(i + 1), parsed.pages[i], problems);
+    vardek::traceSteps(parsed.pages[i].displaySteps, check);
   }
 }
 

@@ -1,16 +1,18 @@
 #include "content/pagefit/fit.hpp"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "console/number_format.hpp"
+#include "console/screen.hpp"
 
 namespace pagefit {
 
 namespace {
 
-constexpr int width = 80;
-constexpr std::string_view sectionSignUtf8 = "\xC2\xA7";
+using vardek::screenColumns;
+using vardek::sectionSign;
 
 // One character of the laid-out line and the step it belongs to.
 struct Glyph {
@@ -39,25 +41,24 @@ Parsed parseWords(std::string_view text) {
     Word word;
     const std::size_t start = i;
     while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
-      if (text.substr(i, sectionSignUtf8.size()) == sectionSignUtf8) {
-        word.glyphs.push_back({'\025', Glyph::Kind::Sign});
-        i += sectionSignUtf8.size();
+      if (text.substr(i, sectionSignInProse.size()) == sectionSignInProse) {
+        word.glyphs.push_back({sectionSign[0], Glyph::Kind::Sign});
+        i += sectionSignInProse.size();
       } else if (text[i] == '{') {
         const std::size_t close = text.find('}', i);
         if (close == std::string_view::npos) {
           parsed.error = "a number in braces is not closed";
           return parsed;
         }
-        const std::string digits(text.substr(i + 1, close - i - 1));
-        char* end = nullptr;
-        const float value = std::strtof(digits.c_str(), &end);
-        if (digits.empty() || *end != '\0') {
-          parsed.error = "{" + digits + "} is not a number";
+        const std::string_view digits = text.substr(i + 1, close - i - 1);
+        const std::optional<float> value = decimalNumber(digits);
+        if (!value) {
+          parsed.error = "{" + std::string(digits) + "} is not a number";
           return parsed;
         }
         const int index = static_cast<int>(parsed.numbers.size());
-        parsed.numbers.push_back(value);
-        const vardek::FormattedNumber shown(value);
+        parsed.numbers.push_back(*value);
+        const vardek::FormattedNumber shown(*value);
         for (char c : shown.view()) word.glyphs.push_back({c, Glyph::Kind::Number, index});
         i = close + 1;
       } else {
@@ -98,12 +99,9 @@ std::size_t hyphenBreak(const Word& word, std::size_t room) {
   return best;
 }
 
-void flushText(std::vector<Step>& steps, std::string& text) {
+void flushText(Fitted& fitted, std::string& text) {
   if (text.empty()) return;
-  Step step;
-  step.kind = vardek::StepKind::PrintInline;
-  step.text = std::move(text);
-  steps.push_back(std::move(step));
+  fitted.steps.push_back(vardek::step::printInline(fitted.texts.emplace_back(std::move(text))));
   text.clear();
 }
 
@@ -127,7 +125,7 @@ Fitted fitProse(const Prose& prose, int column, bool lead) {
   int rows = 1;
   bool rowHasWord = false;
   auto newRow = [&] {
-    while (col <= width) {
+    while (col <= screenColumns) {
       line.push_back(Glyph{});
       ++col;
     }
@@ -139,7 +137,7 @@ Fitted fitProse(const Prose& prose, int column, bool lead) {
 
   // Where further rows start in column 1, a row that ended in column 80
   // would run straight into the next row's first word: keep a blank there.
-  const int limit = prose.cont == 0 ? width - 1 : width;
+  const int limit = prose.cont == 0 ? screenColumns - 1 : screenColumns;
 
   std::vector<Word>& words = parsed.words;
   for (std::size_t w = 0; w < words.size(); ++w) {
@@ -196,34 +194,32 @@ Fitted fitProse(const Prose& prose, int column, bool lead) {
       case Glyph::Kind::Text:
         text += g.character;
         break;
-      case Glyph::Kind::Sign: {
-        flushText(fitted.steps, text);
-        Step sign;
-        sign.kind = vardek::StepKind::PrintInline;
-        sign.text = "\025";
-        fitted.steps.push_back(std::move(sign));
+      case Glyph::Kind::Sign:
+        flushText(fitted, text);
+        fitted.steps.push_back(vardek::step::printInline(sectionSign));
         break;
-      }
       case Glyph::Kind::Number:
         if (i == 0 || line[i - 1].kind != Glyph::Kind::Number || line[i - 1].number != g.number) {
-          flushText(fitted.steps, text);
-          Step number;
-          number.kind = vardek::StepKind::PrintNumber;
-          number.number = parsed.numbers[static_cast<std::size_t>(g.number)];
-          fitted.steps.push_back(std::move(number));
+          flushText(fitted, text);
+          fitted.steps.push_back(vardek::step::printNumber(parsed.numbers[static_cast<std::size_t>(g.number)]));
         }
         break;
     }
   }
-  if (lead) {
-    flushText(fitted.steps, text);
-  } else {
-    Step closing;
-    closing.kind = vardek::StepKind::PrintLine;
-    closing.text = std::move(text);
-    fitted.steps.push_back(std::move(closing));
-  }
+  if (lead)
+    flushText(fitted, text);
+  else
+    fitted.steps.push_back(vardek::step::printLine(fitted.texts.emplace_back(std::move(text))));
   return fitted;
+}
+
+std::optional<float> decimalNumber(std::string_view digits) {
+  if (digits.empty() || digits.find_first_not_of("0123456789.-") != std::string_view::npos) return std::nullopt;
+  const std::string terminated(digits);
+  char* end = nullptr;
+  const float value = std::strtof(terminated.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace pagefit

@@ -2,18 +2,27 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
+#include <climits>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "console/console.hpp"
+#include "console/script_backend.hpp"
+#include "content/layout.hpp"
 #include "content/pagefit/fit.hpp"
-#include "engine/step_trace.hpp"
+#include "engine/draw_steps.hpp"
 
 namespace pagefit {
 
 namespace {
 
 using vardek::StepKind;
+namespace layout = vardek::layout;
+
+// No text can show more characters than the screen has cells; a longer one
+// is a slip, and refusing it bounds what a repeat can make.
+constexpr int textLimit = vardek::screenRows * vardek::screenColumns;
 
 struct Token {
   enum class Kind { Word, Number, Text } kind = Kind::Word;
@@ -37,6 +46,8 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
     ++i;
     return true;
   };
+  const std::string tooLong =
+      "a text of more than " + std::to_string(textLimit) + " characters, the cells of the screen";
   while (i < line.size()) {
     if (std::isspace(static_cast<unsigned char>(line[i]))) {
       ++i;
@@ -56,12 +67,16 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
         const std::string count = word.substr(0, word.size() - 1);
         int n = 0;
         auto [ptr, ec] = std::from_chars(count.data(), count.data() + count.size(), n);
-        if (ec != std::errc() || ptr != count.data() + count.size() || n < 0) {
-          error = "\"" + word + "\" is not a count";
+        if (ec != std::errc() || ptr != count.data() + count.size() || n < 0 || n > textLimit) {
+          error = "\"" + word + "\" is not a count of 0 to " + std::to_string(textLimit);
           return false;
         }
         std::string unit;
         if (!readQuoted(unit)) return false;
+        if (unit.size() * static_cast<std::size_t>(n) > textLimit) {
+          error = tooLong;
+          return false;
+        }
         for (int k = 0; k < n; ++k) piece += unit;
         isText = true;
       } else {
@@ -80,10 +95,70 @@ bool tokenize(std::string_view line, std::vector<Token>& tokens, std::string& er
       joined.back().value += token.value;
     else
       joined.push_back(std::move(token));
+    if (joined.back().value.size() > textLimit) {
+      error = tooLong;
+      return false;
+    }
   }
   tokens = std::move(joined);
   return true;
 }
+
+// What may stand after a statement's keyword, one letter each in the
+// statement's shape: a word, a text, or a number. A whole number is checked
+// against the range the screen allows before anything uses it.
+struct Slot {
+  char letter;
+  Token::Kind kind;
+  std::string_view what;
+  long long low = 0;
+  long long high = 0;  // below `low` for a number its statement reads itself
+};
+
+constexpr Slot slots[] = {
+    {'w', Token::Kind::Word, "a word"},
+    {'t', Token::Kind::Text, "a text"},
+    {'f', Token::Kind::Number, "a number", 0, -1},
+    {'r', Token::Kind::Number, "a row", 1, vardek::screenRows},
+    {'c', Token::Kind::Number, "a column", 1, vardek::screenColumns},
+    {'i', Token::Kind::Number, "an indent", 0, vardek::screenColumns - 1},
+    {'h', Token::Kind::Number, "a body line's count of rows", 1, layout::lastTextRow},
+    {'k', Token::Kind::Number, "a colour", 0, 31},  // as Console::setColour takes it
+    {'p', Token::Kind::Number, "a page number", 1, INT_MAX},
+    {'x', Token::Kind::Number, "a count of signs", 1, layout::recordLimit},
+};
+
+constexpr const Slot& slotOf(char letter) {
+  for (const Slot& slot : slots)
+    if (slot.letter == letter) return slot;
+  return slots[0];
+}
+
+// A statement's tokens after the keyword, its whole numbers read, and for
+// `para` and `lead` the prose below it.
+struct Args {
+  std::vector<Token> tokens;
+  std::vector<int> numbers;  // one per token; the value where it is a whole number
+  std::string prose;
+
+  const std::string& operator[](std::size_t k) const { return tokens[k].value; }
+  int number(std::size_t k) const { return numbers[k]; }
+  std::size_t size() const { return tokens.size(); }
+};
+
+class Parser;
+
+// A statement of the format: its keyword, its shape (letters of `slots`;
+// what follows "[" may be left out, all of it; "*" for a statement that
+// reads its own words), its usage as docs/authoring.md writes it, and what
+// it stores.
+struct Keyword {
+  std::string_view keyword;
+  std::string_view shape;
+  std::string_view usage;
+  void (*store)(Parser&, const Args&);
+  bool prose = false;
+};
 
 class Parser {
  public:
@@ -117,17 +192,14 @@ class Parser {
     parsed_.finish();
   }
 
+  static std::span<const Keyword> keywords();
+
  private:
   static bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-  void fail(const std::string& message) { problems_.push_back({lineNumber_, page_, linesSoFar() + 1, message}); }
-
-  int linesSoFar() const {
-    if (page_ == 0 || parsed_.pageSteps.empty()) return -1;
-    int lines = 0;
-    for (const vardek::DisplayStep& step : parsed_.pageSteps.back().steps)
-      lines += step.kind == StepKind::PrintLine ? 1 : 0;
-    return lines;
+  void fail(const std::string& message) {
+    const int bodyLine = page_ != 0 && !parsed_.pageSteps.empty() ? parsed_.pageSteps.back().printedLines + 1 : 0;
+    problems_.push_back({lineNumber_, page_, bodyLine, message});
   }
 
   // What the engine relies on across the whole file.
@@ -154,38 +226,91 @@ class Parser {
           fail(which + "each entry stands below the one before");
       }
     }
+    checkFooters();
+    checkReturnRow();
   }
 
-  std::optional<int> number(const Token& token) {
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(token.value.data(), token.value.data() + token.value.size(), value);
-    if (token.kind != Token::Kind::Number || ec != std::errc() || ptr != token.value.data() + token.value.size()) {
-      fail("\"" + token.value + "\" is not a whole number");
-      return std::nullopt;
+  // A page's footer says whether its section goes on: end exactly on the
+  // last page and on a page whose next page opens a section.
+  void checkFooters() {
+    const int pages = static_cast<int>(parsed_.pages.size());
+    auto opensSection = [this](int page) {
+      for (const vardek::MenuEntry& e : parsed_.entries)
+        if (e.firstPage == page) return true;
+      return false;
+    };
+    for (int page = 1; page <= pages; ++page) {
+      const bool ends = page == pages || opensSection(page + 1);
+      const vardek::PageFooter footer = ends ? vardek::PageFooter::End : vardek::PageFooter::Continued;
+      if (parsed_.pages[static_cast<std::size_t>(page - 1)].footer == footer) continue;
+      lineNumber_ = parsed_.pageSteps[static_cast<std::size_t>(page - 1)].line;
+      fail("page " + std::to_string(page) +
+           (ends ? (page == pages ? " is the last page" : " is followed by a section's first page") +
+                       std::string(": its footer is end")
+                 : " is followed by a page of its section: its footer is continued"));
     }
-    return value;
   }
 
-  // Checks the shape of a statement: `shape` has one letter per token after
-  // the keyword, n for a number, t for a text, w for a word.
-  bool shaped(const std::vector<Token>& tokens, std::string_view shape, std::string_view usage) {
-    bool ok = tokens.size() == shape.size() + 1;
-    for (std::size_t k = 0; ok && k < shape.size(); ++k) {
-      const Token::Kind kind = tokens[k + 1].kind;
-      ok = (shape[k] == 'n' && kind == Token::Kind::Number) || (shape[k] == 't' && kind == Token::Kind::Text) ||
-           (shape[k] == 'w' && kind == Token::Kind::Word);
+  // The return line stands one empty row below the last entry.
+  void checkReturnRow() {
+    if (parsed_.entries.empty()) return;
+    const vardek::MenuEntry& last = parsed_.entries.back();
+    const int row = last.entryRow + (last.secondLine.empty() ? 1 : 2) + 1;
+    if (parsed_.returnLine == 0) {
+      lineNumber_ = static_cast<int>(lines_.size());
+      fail("the menu has no return line");
+    } else if (parsed_.content.returnRow != row) {
+      lineNumber_ = parsed_.returnLine;
+      fail("the return line stands on row " + std::to_string(row) + ", one empty row below the last entry");
     }
-    if (!ok) fail("expected: " + std::string(usage));
-    return ok;
+  }
+
+  // Checks a statement against its shape and reads its whole numbers.
+  bool shaped(const Keyword& keyword, std::vector<Token>& tokens, Args& args) {
+    args.tokens.assign(std::make_move_iterator(tokens.begin() + 1), std::make_move_iterator(tokens.end()));
+    if (keyword.shape == "*") return true;
+    const std::size_t open = keyword.shape.find('[');
+    const std::string_view required = keyword.shape.substr(0, open);
+    std::string whole(keyword.shape);
+    std::erase_if(whole, [](char c) { return c == '[' || c == ']'; });
+    const std::string_view shape = args.size() == required.size() ? required : std::string_view(whole);
+    bool ok = args.size() == shape.size();
+    for (std::size_t k = 0; ok && k < shape.size(); ++k) ok = args.tokens[k].kind == slotOf(shape[k]).kind;
+    if (!ok) {
+      fail("expected: " + std::string(keyword.usage));
+      return false;
+    }
+    args.numbers.assign(args.size(), 0);
+    for (std::size_t k = 0; k < shape.size(); ++k) {
+      const Slot& slot = slotOf(shape[k]);
+      if (slot.kind != Token::Kind::Number || slot.high < slot.low) continue;
+      const std::string& digits = args[k];
+      const bool integer =
+          digits.find_first_not_of("0123456789", digits.front() == '-' ? 1 : 0) == std::string::npos && digits != "-";
+      if (!integer) {
+        fail("\"" + digits + "\" is not a whole number");
+        return false;
+      }
+      long long value = 0;
+      auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (ec != std::errc() || ptr != digits.data() + digits.size() || value < slot.low || value > slot.high) {
+        const std::string range = slot.high == INT_MAX ? "at least " + std::to_string(slot.low)
+                                                       : std::to_string(slot.low) + " to " + std::to_string(slot.high);
+        fail(std::string(slot.what) + " is " + range + ", not " + digits);
+        return false;
+      }
+      args.numbers[k] = static_cast<int>(value);
+    }
+    return true;
   }
 
   static bool checkText(const std::string& text, std::string& error) {
+    if (text.find(sectionSignInProse) != std::string::npos) {
+      error = "a section sign inside a quoted text: make it a step of its own (sign)";
+      return false;
+    }
     for (const char ch : text) {
       const auto c = static_cast<unsigned char>(ch);
-      if (c == 0xC2 || c == 0xA7) {
-        error = "a section sign inside a quoted text: make it a step of its own (sign)";
-        return false;
-      }
       if (c < 0x20 || c > 0x7E) {
         error = "a character that is not printable ASCII in a quoted text";
         return false;
@@ -194,13 +319,31 @@ class Parser {
     return true;
   }
 
-  std::string text(const Token& token) {
+  std::string text(const std::string& value) {
     std::string error;
-    if (!checkText(token.value, error)) fail(error);
-    return token.value;
+    if (!checkText(value, error)) fail(error);
+    return value;
   }
 
-  std::string_view keptText(const Token& token) { return parsed_.keep(text(token)); }
+  std::string_view keptText(const std::string& value) { return parsed_.keep(text(value)); }
+
+  // A text that starts in `column` of a row and must end in it.
+  std::string_view rowText(int column, const std::string& value) {
+    if (column + static_cast<int>(value.size()) - 1 > vardek::screenColumns)
+      fail("the text from column " + std::to_string(column) + " runs past column " +
+           std::to_string(vardek::screenColumns));
+    return keptText(value);
+  }
+
+  static std::optional<char> upperLetter(const std::string& word) {
+    if (word.size() != 1 || word[0] < 'A' || word[0] > 'Z') return std::nullopt;
+    return word[0];
+  }
+
+  bool yes(const Args& a, std::string_view keyword) {
+    if (a[0] != "yes" && a[0] != "no") fail(std::string(keyword) + " takes yes or no");
+    return a[0] == "yes";
+  }
 
   vardek::ViewerContent& c() { return parsed_.content; }
 
@@ -211,12 +354,24 @@ class Parser {
     return nullptr;
   }
 
-  void add(Step step, bool raw = false) {
+  // The console the steps of the list being read are drawn on as they come,
+  // so that a body line knows the column it starts in.
+  vardek::Console& cursor() {
+    std::unique_ptr<vardek::Console>& console = inPrompt_ ? promptCursor_ : pageCursor_;
+    if (!console) {
+      console = std::make_unique<vardek::Console>(quiet_);
+      console->clearScreen();
+    }
+    return *console;
+  }
+
+  void add(vardek::DisplayStep step, bool raw = false) {
     StepList* list = steps();
     if (list == nullptr) return;
-    list->steps.push_back(vardek::step::make(step.kind, step.row, step.column, step.colour,
-                                             parsed_.keep(std::move(step.text)), step.number));
-    list->sources.push_back({lineNumber_, raw});
+    step.text = parsed_.keep(std::string(step.text));
+    list->steps.push_back({step, {lineNumber_, list->printedLines + 1, raw}});
+    if (step.kind == StepKind::PrintLine) ++list->printedLines;
+    vardek::drawSteps(cursor(), {&step, 1});
   }
 
   std::string prose() {
@@ -239,239 +394,123 @@ class Parser {
       fail(error);
       return;
     }
-    const std::string& keyword = tokens.front().value;
     if (tokens.front().kind != Token::Kind::Word) {
       fail("a statement starts with a keyword");
       return;
     }
-    if (keyword == "program") {
-      if (shaped(tokens, "w", "program NAME")) c().programName = parsed_.keep(tokens[1].value);
-    } else if (keyword == "titlebox") {
-      if (shaped(tokens, "nt", "titlebox COLUMN TEXT")) {
-        c().titleRow.boxColumn = number(tokens[1]).value_or(0);
-        c().titleRow.boxText = keptText(tokens[2]);
-      }
-    } else if (keyword == "subpartword") {
-      if (shaped(tokens, "nt", "subpartword COLUMN TEXT")) {
-        c().titleRow.subpartWordColumn = number(tokens[1]).value_or(0);
-        c().titleRow.subpartWord = keptText(tokens[2]);
-      }
-    } else if (keyword == "subpartletter") {
-      if (shaped(tokens, "nw", "subpartletter COLUMN LETTER") && tokens[2].value.size() == 1) {
-        c().titleRow.letterColumn = number(tokens[1]).value_or(0);
-        c().titleRow.subpartLetter = tokens[2].value[0];
-      }
-    } else if (keyword == "subparttitle") {
-      if (shaped(tokens, "nt", "subparttitle COLUMN TEXT")) {
-        c().titleRow.titleColumn = number(tokens[1]).value_or(0);
-        c().titleRow.subpartTitle = keptText(tokens[2]);
-      }
-    } else if (keyword == "entry") {
-      entry(tokens);
-    } else if (keyword == "return") {
-      if (shaped(tokens, "nt", "return ROW TEXT")) {
-        c().returnRow = number(tokens[1]).value_or(0);
-        c().returnLabel = keptText(tokens[2]);
-      }
-    } else if (keyword == "endtitle") {
-      if (shaped(tokens, "nnt", "endtitle ROW COLUMN TEXT")) {
-        c().endScreen.endTitleRow = number(tokens[1]).value_or(0);
-        c().endScreen.endTitleColumn = number(tokens[2]).value_or(0);
-        c().endScreen.endTitle = keptText(tokens[3]);
-      }
-    } else if (keyword == "options") {
-      if (shaped(tokens, "n", "options ROW")) c().endScreen.optionsRow = number(tokens[1]).value_or(0);
-    } else if (keyword == "clearbeforehandover" || keyword == "acceptsn") {
-      if (shaped(tokens, "w", keyword + " yes|no")) {
-        const bool yes = tokens[1].value == "yes";
-        if (!yes && tokens[1].value != "no") fail(keyword + " takes yes or no");
-        (keyword == "acceptsn" ? c().acceptsNForHandOver : c().clearBeforeHandOver) = yes;
-      }
-    } else if (keyword == "prompt") {
-      if (shaped(tokens, "", "prompt")) {
-        inPrompt_ = true;
-        page_ = 0;
-      }
-    } else if (keyword == "page") {
-      pageStatement(tokens);
-    } else {
-      stepStatement(tokens);
+    for (const Keyword& keyword : keywords()) {
+      if (keyword.keyword != tokens.front().value) continue;
+      Args args;
+      if (keyword.prose) args.prose = prose();
+      if (shaped(keyword, tokens, args)) keyword.store(*this, args);
+      return;
     }
+    fail("unknown statement \"" + tokens.front().value + "\"");
   }
 
-  void entry(const std::vector<Token>& tokens) {
-    const bool two = tokens.size() == 7;
-    if (!shaped(tokens, two ? "wnntwt" : "wnnt", "entry LETTER ROW PAGE TEXT [second TEXT]")) return;
-    const std::string& letter = tokens[1].value;
-    if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') {
+  void entry(const Args& a) {
+    const std::optional<char> letter = upperLetter(a[0]);
+    if (!letter) {
       fail("an entry's key is one upper-case letter");
       return;
     }
-    if (letter[0] == 'Q') {
-      fail("an entry's key cannot be Q, the key of the return line");
+    if (*letter == layout::returnLetter) {
+      fail("an entry's key cannot be " + std::string(1, layout::returnLetter) + ", the key of the return line");
       return;
     }
     for (const vardek::MenuEntry& e : parsed_.entries)
-      if (e.keyLetter == letter[0]) {
-        fail("the letter " + letter + " already opens an entry");
+      if (e.keyLetter == *letter) {
+        fail("the letter " + a[0] + " already opens an entry");
         return;
       }
-    vardek::MenuEntry entry;
-    entry.keyLetter = letter[0];
-    entry.entryRow = number(tokens[2]).value_or(0);
-    entry.firstPage = number(tokens[3]).value_or(0);
-    entry.entryLabel = keptText(tokens[4]);
-    if (two) {
-      if (tokens[5].value != "second") fail("expected: entry LETTER ROW PAGE TEXT second TEXT");
-      entry.secondLine = keptText(tokens[6]);
+    vardek::MenuEntry read;
+    read.keyLetter = *letter;
+    read.entryRow = a.number(1);
+    read.firstPage = a.number(2);
+    read.entryLabel = keptText(a[3]);
+    if (a.size() == 6) {
+      if (a[4] != "second") fail("expected: entry L ROW PAGE TEXT second TEXT");
+      read.secondLine = keptText(a[5]);
     }
-    parsed_.entries.push_back(entry);
+    parsed_.entries.push_back(read);
     parsed_.entryLines.push_back(lineNumber_);
   }
 
-  void pageStatement(const std::vector<Token>& tokens) {
-    if (!shaped(tokens, "nw", "page NUMBER continued|end")) return;
-    const int number = this->number(tokens[1]).value_or(0);
+  void page(const Args& a) {
     const int expected = static_cast<int>(parsed_.pages.size()) + 1;
-    page_ = number;
+    page_ = a.number(0);
     inPrompt_ = false;
-    if (number != expected) fail("pages are numbered in order: expected page " + std::to_string(expected));
-    vardek::Page page;
-    if (tokens[2].value == "end")
-      page.footer = vardek::PageFooter::End;
-    else if (tokens[2].value != "continued")
+    pageCursor_.reset();
+    if (page_ != expected) fail("pages are numbered in order: expected page " + std::to_string(expected));
+    vardek::Page opened;
+    if (a[1] == "end")
+      opened.footer = vardek::PageFooter::End;
+    else if (a[1] != "continued")
       fail("a page's footer is continued or end");
-    parsed_.pages.push_back(page);
+    parsed_.pages.push_back(opened);
     parsed_.pageSteps.emplace_back().line = lineNumber_;
   }
 
-  void stepStatement(const std::vector<Token>& tokens) {
-    const std::string& keyword = tokens.front().value;
-    Step step;
-    bool raw = false;
-    if (keyword == "colour") {
-      if (!shaped(tokens, "n", "colour N")) return;
-      step.kind = StepKind::SetColour;
-      step.colour = number(tokens[1]).value_or(0);
-      if (step.colour < 0 || step.colour > 31) fail("a colour is 0 to 31");
-    } else if (keyword == "row") {
-      if (!shaped(tokens, "n", "row R")) return;
-      step.kind = StepKind::MoveToRow;
-      step.row = number(tokens[1]).value_or(0);
-    } else if (keyword == "at") {
-      if (!shaped(tokens, "nn", "at ROW COLUMN")) return;
-      step.kind = StepKind::MoveTo;
-      step.row = number(tokens[1]).value_or(0);
-      step.column = number(tokens[2]).value_or(0);
-    } else if (keyword == "line" || keyword == "raw") {
-      step.kind = StepKind::PrintLine;
-      raw = keyword == "raw";
-      if (tokens.size() != 1 || raw) {
-        if (!shaped(tokens, "t", keyword + " TEXT")) return;
-        step.text = text(tokens[1]);
-      }
-    } else if (keyword == "inline") {
-      if (!shaped(tokens, "t", "inline TEXT")) return;
-      step.kind = StepKind::PrintInline;
-      step.text = text(tokens[1]);
-    } else if (keyword == "sign") {
-      int count = 1;
-      if (tokens.size() != 1) {
-        if (!shaped(tokens, "n", "sign [COUNT]")) return;
-        count = number(tokens[1]).value_or(1);
-      }
-      if (count < 1) {
-        fail("a sign is printed at least once");
-        return;
-      }
-      step.kind = StepKind::PrintInline;
-      step.text = "\025";
-      for (int k = 0; k < count; ++k) add(step);
-      return;
-    } else if (keyword == "number") {
-      if (!shaped(tokens, "n", "number VALUE")) return;
-      step.kind = StepKind::PrintNumber;
-      const std::string& digits = tokens[1].value;
-      char* end = nullptr;
-      step.number = std::strtof(digits.c_str(), &end);
-      if (digits.empty() || *end != '\0') {
-        fail("\"" + digits + "\" is not a number");
-        return;
-      }
-    } else if (keyword == "over") {
-      if (!shaped(tokens, "nnnt", "over ROW COLUMN COLOUR TEXT")) return;
-      step.kind = StepKind::Overprint;
-      step.row = number(tokens[1]).value_or(0);
-      step.column = number(tokens[2]).value_or(0);
-      step.colour = number(tokens[3]).value_or(0);
-      step.text = text(tokens[4]);
-    } else if (keyword == "cols") {
-      step.kind = StepKind::PrintLine;
-      if (!columns(tokens, step.text)) return;
-    } else if (keyword == "para" || keyword == "lead") {
-      bodyLine(tokens, keyword == "lead");
-      return;
-    } else {
-      fail("unknown statement \"" + keyword + "\"");
-      return;
-    }
-    add(std::move(step), raw);
+  void signs(const Args& a) {
+    if (steps() == nullptr) return;
+    const int count = a.size() == 0 ? 1 : a.number(0);
+    for (int k = 0; k < count; ++k) add(vardek::step::printInline(vardek::sectionSign));
   }
 
-  bool columns(const std::vector<Token>& tokens, std::string& out) {
-    const char* usage = "cols COLUMN TEXT [COLUMN TEXT | dots COLUMN] ...";
-    for (std::size_t k = 1; k < tokens.size(); k += 2) {
-      const bool dots = tokens[k].kind == Token::Kind::Word && tokens[k].value == "dots";
-      if (k + 1 >= tokens.size() ||
-          (!dots && (tokens[k].kind != Token::Kind::Number || tokens[k + 1].kind != Token::Kind::Text))) {
-        fail(usage);
-        return false;
+  void number(const Args& a) {
+    const std::optional<float> value = decimalNumber(a[0]);
+    if (!value) {
+      fail("\"" + a[0] + "\" is not a number");
+      return;
+    }
+    add(vardek::step::printNumber(*value));
+  }
+
+  // cols COLUMN TEXT [COLUMN TEXT | dots COLUMN] ...
+  void columns(const Args& a) {
+    std::string out;
+    for (std::size_t k = 0; k < a.size(); k += 2) {
+      const bool dots = a.tokens[k].kind == Token::Kind::Word && a[k] == "dots";
+      if (k + 1 >= a.size() ||
+          (!dots && (a.tokens[k].kind != Token::Kind::Number || a.tokens[k + 1].kind != Token::Kind::Text))) {
+        fail("expected: cols C TEXT [C TEXT | dots C] ...");
+        return;
       }
-      const auto column = number(dots ? tokens[k + 1] : tokens[k]);
-      if (!column) return false;
-      const auto at = static_cast<std::size_t>(*column - 1);
+      const std::string& digits = dots ? a[k + 1] : a[k];
+      int column = 0;
+      auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), column);
+      if (ec != std::errc() || ptr != digits.data() + digits.size() || column < 1 || column > vardek::screenColumns) {
+        fail("a column is 1 to " + std::to_string(vardek::screenColumns) + ", not " + digits);
+        return;
+      }
+      const auto at = static_cast<std::size_t>(column - 1);
       if (dots) {
         if (at + 1 <= out.size()) {
-          fail("dots up to column " + std::to_string(*column) + " would cover what is there");
-          return false;
+          fail("dots up to column " + digits + " would cover what is there");
+          return;
         }
         out.append(at + 1 - out.size(), '.');
         continue;
       }
-      if (at < out.size() || *column < 1) {
-        fail("the text at column " + std::to_string(*column) + " would cover the text before it");
-        return false;
+      if (at < out.size()) {
+        fail("the text at column " + digits + " would cover the text before it");
+        return;
       }
       out.append(at - out.size(), ' ');
-      out += text(tokens[k + 1]);
+      out += text(a[k + 1]);
     }
-    return true;
+    add(vardek::step::printLine(out));
   }
 
-  void bodyLine(const std::vector<Token>& tokens, bool lead) {
-    const std::string keyword = lead ? "lead" : "para";
-    const std::string body = prose();
-    if (!shaped(tokens, "nnn", keyword + " FIRST CONT ROWS")) return;
-    Prose p{number(tokens[1]).value_or(0), number(tokens[2]).value_or(0), number(tokens[3]).value_or(0), body};
+  void bodyLine(const Args& a, bool lead) {
     // The column the line starts in: where the steps before left the cursor.
-    Fitted fitted = fitProse(p, cursorColumn(), lead);
+    if (steps() == nullptr) return;
+    Fitted fitted = fitProse({a.number(0), a.number(1), a.number(2), a.prose}, cursor().printColumn(), lead);
     if (!fitted.error.empty()) {
       fail(fitted.error);
       return;
     }
-    for (Step& step : fitted.steps) add(std::move(step));
-  }
-
-  // The column the next character lands in after the steps so far, as the
-  // console puts it.
-  int cursorColumn() {
-    struct Cursor final : vardek::StepTracer {
-      void landed(std::size_t, int, int, char) override {}
-      void drawn(std::size_t, const vardek::Console& console) override { column = console.printColumn(); }
-      int column = 1;
-    } cursor;
-    if (StepList* list = steps()) vardek::traceSteps(list->steps, cursor);
-    return cursor.column;
+    for (const vardek::DisplayStep& step : fitted.steps) add(step);
   }
 
   std::vector<std::string_view> lines_;
@@ -481,7 +520,94 @@ class Parser {
   bool inPrompt_ = false;
   ParsedContent& parsed_;
   std::vector<Problem>& problems_;
+  vardek::ScriptBackend quiet_{{}, false};
+  std::unique_ptr<vardek::Console> promptCursor_;
+  std::unique_ptr<vardek::Console> pageCursor_;
 };
+
+// The format, statement by statement, as docs/authoring.md describes it.
+std::span<const Keyword> Parser::keywords() {
+  using vardek::step::make;
+  using P = Parser;
+  static constexpr Keyword table[] = {
+      // The record.
+      {"program", "w", "program NAME",
+       [](P& p, const Args& a) {
+         if (a[0].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != std::string::npos)
+           p.fail("a program's name is upper-case letters and digits");
+         p.c().programName = p.parsed_.keep(a[0]);
+       }},
+      {"titlebox", "ct", "titlebox COL TEXT",
+       [](P& p, const Args& a) {
+         p.c().titleRow.boxColumn = a.number(0);
+         p.c().titleRow.boxText = p.rowText(a.number(0), a[1]);
+       }},
+      {"subpartword", "ct", "subpartword COL TEXT",
+       [](P& p, const Args& a) {
+         p.c().titleRow.subpartWordColumn = a.number(0);
+         p.c().titleRow.subpartWord = p.rowText(a.number(0), a[1]);
+       }},
+      {"subpartletter", "cw", "subpartletter COL L",
+       [](P& p, const Args& a) {
+         // Its brackets stand in the columns on either side.
+         if (a.number(0) < 2 || a.number(0) > vardek::screenColumns - 1)
+           p.fail("the letter's column is 2 to " + std::to_string(vardek::screenColumns - 1));
+         const std::optional<char> letter = upperLetter(a[1]);
+         if (!letter) p.fail("a subpart's letter is one upper-case letter");
+         p.c().titleRow.letterColumn = a.number(0);
+         p.c().titleRow.subpartLetter = letter.value_or('A');
+       }},
+      {"subparttitle", "ct", "subparttitle COL TEXT",
+       [](P& p, const Args& a) {
+         p.c().titleRow.titleColumn = a.number(0);
+         p.c().titleRow.subpartTitle = p.rowText(a.number(0), a[1]);
+       }},
+      {"entry", "wrpt[wt]", "entry L ROW PAGE TEXT [second TEXT]", [](P& p, const Args& a) { p.entry(a); }},
+      {"return", "rt", "return ROW TEXT",
+       [](P& p, const Args& a) {
+         p.c().returnRow = a.number(0);
+         p.c().returnLabel = p.keptText(a[1]);
+         p.parsed_.returnLine = p.lineNumber_;
+       }},
+      {"endtitle", "rct", "endtitle ROW COL TEXT",
+       [](P& p, const Args& a) {
+         p.c().endScreen.endTitleRow = a.number(0);
+         p.c().endScreen.endTitleColumn = a.number(1);
+         p.c().endScreen.endTitle = p.rowText(a.number(1), a[2]);
+       }},
+      {"options", "r", "options ROW", [](P& p, const Args& a) { p.c().endScreen.optionsRow = a.number(0); }},
+      {"clearbeforehandover", "w", "clearbeforehandover yes|no",
+       [](P& p, const Args& a) { p.c().clearBeforeHandOver = p.yes(a, "clearbeforehandover"); }},
+      {"acceptsn", "w", "acceptsn yes|no",
+       [](P& p, const Args& a) { p.c().acceptsNForHandOver = p.yes(a, "acceptsn"); }},
+      {"prompt", "", "prompt",
+       [](P& p, const Args&) {
+         p.inPrompt_ = true;
+         p.page_ = 0;
+       }},
+      {"page", "pw", "page N continued|end", [](P& p, const Args& a) { p.page(a); }},
+      // The steps.
+      {"colour", "k", "colour N",
+       [](P& p, const Args& a) { p.add(make(StepKind::SetColour, 0, 0, a.number(0), {}, 0)); }},
+      {"row", "r", "row R", [](P& p, const Args& a) { p.add(make(StepKind::MoveToRow, a.number(0), 0, 0, {}, 0)); }},
+      {"at", "rc", "at R C",
+       [](P& p, const Args& a) { p.add(make(StepKind::MoveTo, a.number(0), a.number(1), 0, {}, 0)); }},
+      {"line", "[t]", "line [TEXT]",
+       [](P& p, const Args& a) { p.add(vardek::step::printLine(a.size() == 0 ? "" : p.text(a[0]))); }},
+      {"inline", "t", "inline TEXT", [](P& p, const Args& a) { p.add(vardek::step::printInline(p.text(a[0]))); }},
+      {"sign", "[x]", "sign [COUNT]", [](P& p, const Args& a) { p.signs(a); }},
+      {"number", "f", "number VALUE", [](P& p, const Args& a) { p.number(a); }},
+      {"over", "rckt", "over R C COLOUR TEXT",
+       [](P& p, const Args& a) {
+         p.add(vardek::step::overprint(a.number(0), a.number(1), a.number(2), p.text(a[3])));
+       }},
+      {"cols", "*", "cols C TEXT [C TEXT | dots C] ...", [](P& p, const Args& a) { p.columns(a); }},
+      {"raw", "t", "raw TEXT", [](P& p, const Args& a) { p.add(vardek::step::printLine(p.text(a[0])), true); }},
+      {"para", "iih", "para FIRST CONT ROWS", [](P& p, const Args& a) { p.bodyLine(a, false); }, true},
+      {"lead", "iih", "lead FIRST CONT ROWS", [](P& p, const Args& a) { p.bodyLine(a, true); }, true},
+  };
+  return table;
+}
 
 }  // namespace
 
@@ -489,6 +615,12 @@ std::unique_ptr<ParsedContent> parseContent(std::string_view source, std::vector
   auto parsed = std::make_unique<ParsedContent>();
   Parser(source, *parsed, problems).parse();
   return parsed;
+}
+
+std::vector<StatementForm> statementForms() {
+  std::vector<StatementForm> forms;
+  for (const Keyword& keyword : Parser::keywords()) forms.push_back({keyword.keyword, keyword.usage});
+  return forms;
 }
 
 }  // namespace pagefit

@@ -9,28 +9,25 @@
 
 namespace pagefit {
 
-// A display step as the prose fitter makes it, owning its text.
-struct Step {
-  vardek::StepKind kind{};
-  int row = 0;
-  int column = 0;
-  int colour = 0;
-  std::string text;
-  float number = 0;
-};
-
-// Where a step came from in the .content file, and whether it may wrap
-// inside a word (a `raw` record may).
+// Where a step came from in the .content file: the statement's line, which
+// line of its page the step prints on (counted by the lines the page prints,
+// from 1), and whether it may wrap inside a word (a `raw` record may).
 struct StepSource {
   int line = 0;
+  int bodyLine = 0;
   bool raw = false;
+};
+
+struct SourcedStep {
+  vardek::DisplayStep step;
+  StepSource source;
 };
 
 // The steps of the prompt or of one page, each with its source.
 struct StepList {
-  std::vector<vardek::DisplayStep> steps;
-  std::vector<StepSource> sources;
-  int line = 0;  // of the statement that opened the list
+  std::vector<SourcedStep> steps;
+  int line = 0;          // of the statement that opened the list
+  int printedLines = 0;  // the PrintLine steps so far
 };
 
 // A .content file read into the content model itself: `content` is the very
@@ -52,12 +49,14 @@ class ParsedContent {
   vardek::ViewerContent content;
   std::vector<vardek::MenuEntry> entries;
   std::vector<int> entryLines;
+  int returnLine = 0;  // of the return statement; 0 where there is none
   StepList prompt;
   std::deque<StepList> pageSteps;
   std::vector<vardek::Page> pages;
 
  private:
   std::deque<std::string> texts_;
+  std::deque<std::vector<vardek::DisplayStep>> drawn_;  // the steps of each list, as the content holds them
 };
 
 // One refusal, with where it comes from.

@@ -1,7 +1,6 @@
 // What every viewer's content must hold for the engine to draw it right.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "content/contents.hpp"
@@ -11,8 +10,6 @@
 
 namespace vardek {
 namespace {
-
-using testing::printedLines;
 
 class EveryContent : public ::testing::TestWithParam<const ViewerContent*> {};
 
@@ -33,20 +30,7 @@ TEST_P(EveryContent, MenuLettersRowsAndPagesFollowEachOther) {
     EXPECT_LE(e.firstPage, static_cast<int>(c.pages.size()));
     nextRow = e.entryRow + (e.secondLine.empty() ? 1 : 2);
   }
-  EXPECT_EQ(c.returnRow, nextRow + 1);  // one empty row above the return line
   EXPECT_TRUE(c.returnLabel == "*** Return to Merivane ***" || c.returnLabel == "*** Return to merivane ***");
-}
-
-TEST_P(EveryContent, FootersSayWhetherTheSectionGoesOn) {
-  const ViewerContent& c = *GetParam();
-  std::set<int> firstPages;
-  for (const MenuEntry& e : c.menuEntries) firstPages.insert(e.firstPage);
-  for (int page = 1; page <= static_cast<int>(c.pages.size()); ++page) {
-    const bool lastOfSection = page == static_cast<int>(c.pages.size()) || firstPages.contains(page + 1);
-    EXPECT_EQ(c.pages[static_cast<std::size_t>(page - 1)].footer,
-              lastOfSection ? PageFooter::End : PageFooter::Continued)
-        << "page " << page;
-  }
 }
 
 TEST_P(EveryContent, PagesAMenuKeyOpensSetTheirColourBeforePrinting) {

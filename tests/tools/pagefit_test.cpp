@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <span>
+#include <sstream>
 #include <string>
 
 #include "content/pagefit/check.hpp"
@@ -16,15 +19,15 @@ namespace {
 
 using vardek::StepKind;
 
-std::string row(const std::string& record, int n) { return record.substr(static_cast<std::size_t>(n - 1) * 80, 80); }
+std::string row(std::string_view record, int n) {
+  return std::string(record.substr(static_cast<std::size_t>(n - 1) * 80, 80));
+}
 
 // True when the checker takes the record as it stands.
 bool problemsOfRecord(const std::string& record) {
   ParsedContent parsed;
   parsed.pages.push_back({.displaySteps = {}, .footer = vardek::PageFooter::End});
-  StepList& list = parsed.pageSteps.emplace_back();
-  list.steps.push_back(vardek::step::printLine(record));
-  list.sources.push_back({1, false});
+  parsed.pageSteps.emplace_back().steps.push_back({vardek::step::printLine(record), {1, 1, false}});
   parsed.finish();
   std::vector<Problem> problems;
   checkPages(parsed, problems);
@@ -38,7 +41,7 @@ TEST(Fit, RowsBreakBetweenWordsAndContinueAtTheHangingIndent) {
   const Fitted f = fitProse({5, 9, 3, prose}, 1, false);
   ASSERT_EQ(f.error, "");
   ASSERT_EQ(f.steps.size(), 1u);
-  const std::string& record = f.steps[0].text;
+  const std::string record(f.steps[0].text);
   EXPECT_EQ(f.steps[0].kind, StepKind::PrintLine);
   EXPECT_EQ(record.substr(0, 9), "     (A) ");
   EXPECT_GT(record.size(), 160u);
@@ -72,7 +75,7 @@ TEST(Fit, RowsThatContinueInColumnOneKeepABlankInColumn80) {
   ASSERT_EQ(f.error, "");
   EXPECT_EQ(row(f.steps[0].text, 1), std::string(75, 'a') + std::string(5, ' '));
   EXPECT_EQ(f.steps[0].text.substr(80), "bbbb cc");
-  EXPECT_TRUE(problemsOfRecord(f.steps[0].text));
+  EXPECT_TRUE(problemsOfRecord(std::string(f.steps[0].text)));
 }
 
 TEST(Fit, RefusesALineThatDoesNotFillItsRows) {
@@ -144,10 +147,26 @@ std::vector<Problem> problemsOfFile(const std::string& source) {
   return problems;
 }
 
-// Pages of a file that is otherwise sound: one entry, after them so that
-// the pages' line numbers start at 2.
+// Pages of a file that is otherwise sound: one entry and its return line,
+// after them so that the pages' line numbers start at 2.
 std::vector<Problem> problemsOf(const std::string& pages) {
-  return problemsOfFile("program TEST\n" + pages + "entry A 3 1 \"x\"\n");
+  return problemsOfFile("program TEST\n" + pages + "entry A 3 1 \"x\"\nreturn 5 \"x\"\n");
+}
+
+struct Refusal {
+  std::string source;
+  int sourceLine;
+  std::string says;
+};
+
+void expectRefusals(std::span<const Refusal> cases) {
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.source);
+    const std::vector<Problem> problems = problemsOfFile(c.source);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front().sourceLine, c.sourceLine);
+    EXPECT_NE(problems.front().message.find(c.says), std::string::npos) << problems.front().message;
+  }
 }
 
 TEST(Check, RefusalsNameThePageTheLineAndTheReason) {
@@ -165,7 +184,7 @@ TEST(Check, RefusalsNameThePageTheLineAndTheReason) {
       {"page 1 end\nraw 240*\"x\"\n", 1, 1, 3, "240 characters long"},
       {"page 1 end\nline 78*\" \" \"word\"\n", 1, 1, 3, "wraps inside a word"},
       {"page 1 end\nrow 23\nline \"low\"\n", 1, 1, 4, "below row 22"},
-      {"page 1 continued\nrow 22\nline 40*\" \" \"x\"\n", 1, 1, 4, "where the footer stands"},
+      {"page 1 continued\nrow 22\nline 40*\" \" \"x\"\npage 2 end\n", 1, 1, 4, "where the footer stands"},
       {"page 1 end\nline \"a \xC2\xA7 b\"\n", 1, 1, 3, "section sign inside a quoted text"},
       {"page 2 end\n", 2, 0, 2, "expected page 1"},
       {"page 1 end\nwobble 3\n", 1, 1, 3, "unknown statement"},
@@ -183,12 +202,7 @@ TEST(Check, RefusalsNameThePageTheLineAndTheReason) {
 
 TEST(Check, RefusesWhatTheEngineCannotRunOrTheBuildCannotCompile) {
   const std::string page = "page 1 end\nline \"x\"\n";
-  struct Case {
-    std::string source;
-    int sourceLine;
-    std::string says;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {"program T\n" + page, 4, "no entries"},
       {"program T\nentry A 3 1 \"a\"\n", 3, "no pages"},
       {"entry A 3 1 \"a\"\n" + page, 4, "names no program"},
@@ -200,20 +214,92 @@ TEST(Check, RefusesWhatTheEngineCannotRunOrTheBuildCannotCompile) {
       {"program T\nentry A 3 1 \"a\"\nentry A 4 2 \"b\"\n" + page, 3, "already opens an entry"},
       {"program T\nentry Q 3 1 \"a\"\n" + page, 2, "cannot be Q"},
       {"program T\nentry a 3 1 \"a\"\n" + page, 2, "one upper-case letter"},
-      {"program T\nentry 1 3 1 \"a\"\n" + page, 2, "entry LETTER"},
+      {"program T\nentry 1 3 1 \"a\"\n" + page, 2, "expected: entry L ROW PAGE TEXT"},
       {"program T\nentry A 3 1 \"a\" second \"b\"\nentry B 4 2 \"c\"\n" + page + "page 2 end\n", 3, "below"},
       {"program T\nentry A 3 1 \"a\"\npage 1 end\nnumber 1.2.3\n", 4, "\"1.2.3\" is not a number"},
       {"program T\nentry A 3 1 \"a\"\npage 1 end\nnumber 4-\n", 4, "not a number"},
-      {"program T\nentry A 3 1 \"a\"\npage 1 end\nsign -5\nline \"x\"\n", 4, "at least once"},
-      {"program T\nentry A 3 1 \"a\"\npage 1 end\nsign 0\nline \"x\"\n", 4, "at least once"},
+      {"program T\nentry A 3 1 \"a\"\npage 1 end\nsign -5\nline \"x\"\n", 4, "signs is 1 to 239, not -5"},
+      {"program T\nentry A 3 1 \"a\"\npage 1 end\nsign 0\nline \"x\"\n", 4, "signs is 1 to 239, not 0"},
+      {"program va'r\nentry A 3 1 \"a\"\nreturn 5 \"r\"\n" + page, 1, "upper-case letters and digits"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.source);
-    const std::vector<Problem> problems = problemsOfFile(c.source);
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems.front().sourceLine, c.sourceLine);
-    EXPECT_NE(problems.front().message.find(c.says), std::string::npos) << problems.front().message;
-  }
+  expectRefusals(cases);
+}
+
+TEST(Check, RefusesFootersAndAReturnRowTheMenuDoesNotLeadTo) {
+  const std::string menu = "program T\nentry A 3 1 \"a\"\n";
+  const std::string two = "program T\nentry A 3 1 \"a\"\nentry B 4 2 \"b\"\nreturn 6 \"r\"\n";
+  const Refusal cases[] = {
+      {menu + "return 5 \"r\"\npage 1 continued\n", 4, "page 1 is the last page: its footer is end"},
+      {two + "page 1 continued\npage 2 end\n", 5, "page 1 is followed by a section's first page: its footer is end"},
+      {menu + "return 5 \"r\"\npage 1 end\npage 2 end\n", 4, "page 1 is followed by a page of its section"},
+      {menu + "return 6 \"r\"\npage 1 end\n", 3, "the return line stands on row 5"},
+      {"program T\nentry A 3 1 \"a\" second \"b\"\nreturn 5 \"r\"\npage 1 end\n", 3, "stands on row 6"},
+      {menu + "page 1 end\n", 4, "the menu has no return line"},
+  };
+  expectRefusals(cases);
+}
+
+// Every number and every text a statement takes is checked before it is
+// used, against what the screen can show: a slip in a number is refused
+// with its line, never a crash or an allocation without bound. The fuzz
+// target for pagefit found the first rows of each kind.
+TEST(Check, RefusesNumbersAndTextsTheScreenCannotHold) {
+  struct Case {
+    std::string statement;
+    std::string says;
+  };
+  const Case cases[] = {
+      // Indents, and the rows a body line fills.
+      {"para -5 9 1\n    words", "an indent is 0 to 79, not -5"},
+      {"para 5 -9 2\n    words", "an indent is 0 to 79, not -9"},
+      {"lead 80 0 1\n    words", "an indent is 0 to 79, not 80"},
+      {"para 999999999 9 1\n    words", "an indent is 0 to 79, not 999999999"},
+      {"para 0 0 0\n    words", "a body line's count of rows is 1 to 22, not 0"},
+      {"para 0 0 23\n    words", "rows is 1 to 22, not 23"},
+      {"para 0 0 99999999999999999999\n    words", "not 99999999999999999999"},
+      // Rows, columns and colours.
+      {"row 0", "a row is 1 to 25, not 0"},
+      {"row 26", "a row is 1 to 25, not 26"},
+      {"row 1.5", "\"1.5\" is not a whole number"},
+      {"at 9999999999 1", "a row is 1 to 25, not 9999999999"},
+      {"at 1 81", "a column is 1 to 80, not 81"},
+      {"at 1 -5", "a column is 1 to 80, not -5"},
+      {"over 1 0 2 \"x\"", "a column is 1 to 80, not 0"},
+      {"over 1 1 32 \"x\"", "a colour is 0 to 31, not 32"},
+      {"colour -1", "a colour is 0 to 31, not -1"},
+      {"cols -5 \"x\"", "a column is 1 to 80, not -5"},
+      {"cols 1 \"x\" dots 0", "a column is 1 to 80, not 0"},
+      {"cols 1 \"x\" dots -5", "a column is 1 to 80, not -5"},
+      {"cols 1 \"x\" 81 \"y\"", "a column is 1 to 80, not 81"},
+      // Counts and repeats.
+      {"sign 240", "a count of signs is 1 to 239, not 240"},
+      {"sign 9999999999", "not 9999999999"},
+      {"line 9999999999*\"x\"", "is not a count of 0 to 2000"},
+      {"line -1*\"x\"", "is not a count of 0 to 2000"},
+      {"line 2000*\"xy\"", "a text of more than 2000 characters"},
+      {"line 1500*\"x\" 1500*\"y\"", "a text of more than 2000 characters"},
+      // Numbers the console cannot print.
+      {"number 99999999999999999999999999999999999999999", "is not a number"},
+      {"para 0 0 1\n    {99999999999999999999999999999999999999999}", "is not a number"},
+      // The menu and the end screen.
+      {"entry B 26 2 \"b\"", "a row is 1 to 25, not 26"},
+      {"entry B 4 0 \"b\"", "a page number is at least 1, not 0"},
+      {"page 0 end", "a page number is at least 1, not 0"},
+      {"titlebox 0 \"x\"", "a column is 1 to 80, not 0"},
+      {"titlebox 70 \"{\" 20*\" \" \"}\"", "the text from column 70 runs past column 80"},
+      {"subparttitle 75 \"LONG TITLE\"", "runs past column 80"},
+      {"subpartletter 1 A", "the letter's column is 2 to 79"},
+      {"subpartletter 35 '", "a subpart's letter is one upper-case letter"},
+      {"endtitle 26 1 \"x\"", "a row is 1 to 25, not 26"},
+      {"endtitle 2 75 \"END OF IT\"", "runs past column 80"},
+      {"options 0", "a row is 1 to 25, not 0"},
+      {"return 26 \"r\"", "a row is 1 to 25, not 26"},
+  };
+  // Each on line 5, the first statement of a page of a file otherwise sound.
+  std::vector<Refusal> refusals;
+  for (const Case& c : cases)
+    refusals.push_back({"program T\nentry A 3 1 \"a\"\nreturn 5 \"r\"\npage 1 end\n" + c.statement + "\n", 5, c.says});
+  expectRefusals(refusals);
 }
 
 TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
@@ -223,13 +309,43 @@ TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
       // Row 22 beside the End footer, clear of columns 39 to 43.
       "page 1 end\nrow 22\nline 29*\"x\"\n",
       // Blanks under the footer, a word after it.
-      "page 1 continued\nrow 22\nline 66*\" \" \"paragraph\"\n",
+      "page 1 continued\nrow 22\nline 66*\" \" \"paragraph\"\npage 2 end\n",
       // A break after a hyphen that is part of the text.
       "page 1 end\nline 75*\"a\" \" non-Government\"\n",
       // A composed line whose closing piece starts with blanks and wraps.
       "page 1 end\nlead 5 9 1\n    (F) words before the sign\nsign\nraw 60*\" \" \"2.106 of the FCC Rules.\"\n",
   };
   for (const char* p : pages) EXPECT_TRUE(problemsOf(p).empty()) << p;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Format, TheAuthorsGuideListsEveryStatementAsPagefitReadsIt) {
+  // The first column of the guide's statement tables.
+  std::set<std::string> documented;
+  std::istringstream guide(fileText(SOURCE_DIR "/docs/authoring.md"));
+  for (std::string line; std::getline(guide, line);) {
+    if (!line.starts_with("| `")) continue;
+    std::string form = line.substr(3, line.find('`', 3) - 3);
+    for (std::size_t at; (at = form.find("\\|")) != std::string::npos;) form.erase(at, 1);
+    documented.insert(form);
+  }
+  std::set<std::string> read;
+  for (const StatementForm& form : statementForms()) {
+    EXPECT_TRUE(form.usage.starts_with(form.keyword)) << form.usage;
+    read.insert(std::string(form.usage));
+  }
+  EXPECT_EQ(documented, read);
+}
+
+TEST(Format, TheFuzzDictionaryHoldsEveryKeyword) {
+  const std::string dictionary = fileText(SOURCE_DIR "/fuzz/pagefit.dict");
+  ASSERT_FALSE(dictionary.empty());
+  for (const StatementForm& form : statementForms())
+    EXPECT_NE(dictionary.find("\"" + std::string(form.keyword) + "\"\n"), std::string::npos) << form.keyword;
 }
 
 TEST(Tool, TheBuildStepNamesProgramPageAndLine) {
