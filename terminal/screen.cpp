@@ -16,6 +16,9 @@ namespace vardek::terminal {
 
 namespace {
 
+// Whether the terminal shows the whole 80 by 25 screen.
+bool holdsScreen() { return LINES >= screenRows && COLS >= screenColumns; }
+
 bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 bool localeCanShow(char32_t character) {
@@ -98,7 +101,7 @@ bool TerminalScreen::open() {
   wbkgdset(stdscr, static_cast<chtype>(COLOR_PAIR(lookOf(Cell{' ', 7, screenBackground}).pair)) | ' ');
   werase(stdscr);
   wnoutrefresh(stdscr);
-  cells_ = LINES >= screenRows && COLS >= screenColumns ? stdscr : pad_;
+  cells_ = holdsScreen() ? stdscr : pad_;
   return true;
 }
 
@@ -135,7 +138,7 @@ void TerminalScreen::update() {
 }
 
 void TerminalScreen::showSizeNotice() {
-  if (LINES >= screenRows && COLS >= screenColumns) {
+  if (holdsScreen()) {
     if (notice_ != nullptr) {
       delwin(notice_);
       notice_ = nullptr;
@@ -218,7 +221,7 @@ void TerminalScreen::repaint() {
   wnoutrefresh(stdscr);
   // The terminal may have changed size: the cells go where it now shows
   // them, all of them, as the erase above took those in the window.
-  cells_ = LINES >= screenRows && COLS >= screenColumns ? stdscr : pad_;
+  cells_ = holdsScreen() ? stdscr : pad_;
   if (drawn_) {
     const Screen screen = given_;
     drawn_ = false;

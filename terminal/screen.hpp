@@ -9,11 +9,12 @@
 namespace vardek::terminal {
 
 // Shows the console's 80 by 25 cells from the top left corner of the
-// terminal. The cells live in a curses pad, so that a smaller terminal shows
-// what fits, with a notice on its last row, and gets the rest back when it
-// grows; curses compares the pad with what the terminal shows and sends only
-// the difference. Around the pad, on a larger terminal, the cells show the
-// screen's own background.
+// terminal. On a terminal that holds them all they are drawn into curses'
+// own window; on a smaller one into a pad, so that the terminal shows what
+// fits, with a notice on its last row, and gets the rest back when it grows.
+// Curses compares them with what the terminal shows and sends only the
+// difference. Around them, on a larger terminal, the cells show the screen's
+// own background.
 class TerminalScreen {
  public:
   TerminalScreen() = default;
