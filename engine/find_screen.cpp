@@ -138,6 +138,16 @@ Next typePhrase(Console& console, std::span<const ViewerContent* const> viewers,
 // `text` cut to `width` characters.
 std::string_view cut(std::string_view text, int width) { return text.substr(0, static_cast<std::size_t>(width)); }
 
+// `text` cut to its words that fit in `width` characters, so that a long
+// title reads "Third party" rather than "Third party traffi"; a first word
+// longer than that is cut.
+std::string_view cutToWords(std::string_view text, int width) {
+  const std::size_t room = static_cast<std::size_t>(width);
+  if (text.size() <= room) return text;
+  const std::size_t blank = text.rfind(' ', room);
+  return text.substr(0, blank == 0 || blank == std::string_view::npos ? room : blank);
+}
+
 void drawHit(Console& console, int row, char letter, const FoundPage& found) {
   drawKeyBox(console, row, letterColumn, letter, colour::white);
   printAt(console, row, programColumn, colour::green, found.viewer->programName);
@@ -145,7 +155,7 @@ void drawHit(Console& console, int row, char letter, const FoundPage& found) {
   const std::string_view number = sectionNumber(*found.section);
   printAt(console, row, numberColumn, colour::white, number);
   printAt(console, row, titleColumn,
-          cut(std::string_view(name).substr(std::min(name.size(), number.size() + 1)), titleWidth));
+          cutToWords(std::string_view(name).substr(std::min(name.size(), number.size() + 1)), titleWidth));
   const std::string page = std::to_string(found.page);
   printAt(console, row, pageColumn + 2 - static_cast<int>(page.size()), page);
   printAt(console, row, wordsColumn, wordsAround(found, static_cast<std::size_t>(wordsWidth)));
