@@ -42,9 +42,10 @@ class Answer:
 class PtyProgram:
     """Starts `argv` with `env` on a new terminal of `columns` by `rows`, as
     the leader of its session, so that /dev/tty is that terminal. With
-    `trace`, under strace, which logs the time of every write call."""
+    `trace`, under strace, which logs the time of every write call. With
+    `cpus`, the program runs only on those processors."""
 
-    def __init__(self, argv, env, columns=80, rows=25, trace=False):
+    def __init__(self, argv, env, columns=80, rows=25, trace=False, cpus=None):
         self.dir = tempfile.mkdtemp(prefix="pty-program-")
         self.log = os.path.join(self.dir, "writes.log") if trace else None
         self.keys = []  # when each key was sent, as strace tells the time
@@ -55,9 +56,13 @@ class PtyProgram:
                     self.log, "--"] + list(argv)
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        def prepare():
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+            if cpus:
+                os.sched_setaffinity(0, cpus)
+
         self.process = subprocess.Popen(argv, stdin=slave, stdout=slave, stderr=slave, env=env,
-                                        start_new_session=True, close_fds=True,
-                                        preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+                                        start_new_session=True, close_fds=True, preexec_fn=prepare)
         os.close(slave)
         self.master = master
         self.received = 0
