@@ -80,7 +80,6 @@ struct ProgramFacts {
   int optionsRow;
   std::vector<EndKey> endKeys;
   bool clearsBeforeHandOver;  // the screen is blank when MENU starts
-  bool nHandsOver;            // N on the end screen hands over as Q does
 };
 
 // The section whose first page `page` is, or none.

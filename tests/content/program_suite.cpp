@@ -62,7 +62,10 @@ TEST_P(Program, HandOverAndEndScreenSettings) {
   const ProgramFacts& f = *GetParam();
   EXPECT_EQ(f.content->pages.size(), static_cast<std::size_t>(f.pageCount));
   EXPECT_EQ(f.content->clearBeforeHandOver, f.clearsBeforeHandOver);
-  EXPECT_EQ(f.content->acceptsNForHandOver, f.nHandsOver);
+  // The content's setting agrees with what its end-key table says N does.
+  const auto n = std::find_if(f.endKeys.begin(), f.endKeys.end(), [](const EndKey& k) { return k.key == "N"; });
+  ASSERT_NE(n, f.endKeys.end());
+  EXPECT_EQ(f.content->acceptsNForHandOver, n->then == EndThen::HandOver);
   const EndScreenLayout& end = f.content->endScreen;
   EXPECT_EQ(end.endTitleRow, f.endTitle.row);
   EXPECT_EQ(end.endTitleColumn + leadingBlanks(end.endTitle), f.endTitle.column + leadingBlanks(f.endTitle.text));

@@ -74,7 +74,6 @@ const ProgramFacts facts = {
                 {"D", Beep},
                 {"\0K"s, Beep}},
     .clearsBeforeHandOver = true,
-    .nHandsOver = false,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);

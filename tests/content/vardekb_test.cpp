@@ -68,7 +68,6 @@ const ProgramFacts facts = {
                 {"\0;"s, Beep},
                 {"\r", Beep}},
     .clearsBeforeHandOver = false,
-    .nHandsOver = false,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);

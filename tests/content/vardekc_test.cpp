@@ -67,7 +67,6 @@ const ProgramFacts facts = {
                 {"\r", Beep},
                 {"\0;"s, Beep}},
     .clearsBeforeHandOver = false,
-    .nHandsOver = true,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);

@@ -70,7 +70,6 @@ const ProgramFacts facts = {
                 {"E", Beep},
                 {"\0M"s, Beep}},
     .clearsBeforeHandOver = false,
-    .nHandsOver = true,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);

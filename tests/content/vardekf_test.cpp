@@ -73,7 +73,6 @@ const ProgramFacts facts = {
                 {"D", Beep},
                 {"X", Beep}},
     .clearsBeforeHandOver = false,
-    .nHandsOver = true,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);

@@ -91,7 +91,6 @@ const ProgramFacts facts = {
                 {"n", Beep},
                 {"X", Beep}},
     .clearsBeforeHandOver = false,
-    .nHandsOver = false,
 };
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);

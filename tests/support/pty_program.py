@@ -56,6 +56,7 @@ class PtyProgram:
                     self.log, "--"] + list(argv)
         master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+
         def prepare():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
             if cpus:
