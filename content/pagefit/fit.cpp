@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "console/number_format.hpp"
 #include "console/screen.hpp"
@@ -53,7 +55,10 @@ Parsed parseWords(std::string_view text) {
         const std::string_view digits = text.substr(i + 1, close - i - 1);
         const std::optional<float> value = decimalNumber(digits);
         if (!value) {
-          parsed.error = "{" + std::string(digits) + "} is not a number";
+          // Appended piece by piece: GCC 12 at -O3 warns of an overlap that
+          // is not there when a literal is joined to a temporary string.
+          std::string error(1, '{');
+          parsed.error = std::move(error.append(digits).append("} is not a number"));
           return parsed;
         }
         const int index = static_cast<int>(parsed.numbers.size());
