@@ -11,6 +11,7 @@
 
 #include "terminal/glyphs.hpp"
 #include "terminal/palette.hpp"
+#include "terminal/size_notice.hpp"
 
 namespace vardek::terminal {
 
@@ -126,6 +127,8 @@ const TerminalScreen::Look& TerminalScreen::workOutLook(const Cell& cell, Look& 
 }
 
 void TerminalScreen::update() {
+  const bool notice = !showsAllOf(given_, LINES, COLS);
+  if (!notice && notice_ != nullptr) hideSizeNotice();
   if (cells_ == stdscr) {
     wnoutrefresh(stdscr);
   } else {
@@ -133,34 +136,35 @@ void TerminalScreen::update() {
     int columns = std::min(COLS, screenColumns);
     if (rows > 0 && columns > 0) pnoutrefresh(pad_, 0, 0, 0, 0, rows - 1, columns - 1);
   }
-  showSizeNotice();
+  if (notice) showSizeNotice();
   doupdate();
 }
 
 void TerminalScreen::showSizeNotice() {
-  if (holdsScreen()) {
-    if (notice_ != nullptr) {
-      delwin(notice_);
-      notice_ = nullptr;
-    }
-    return;
-  }
   if (LINES < 1 || COLS < 1) return;
-  if (notice_ == nullptr) {
-    notice_ = newwin(1, COLS, LINES - 1, 0);
-  } else {
-    wresize(notice_, 1, COLS);
-    mvwin(notice_, LINES - 1, 0);
+  // Made again where the terminal changed size, as curses only shrinks a
+  // window that no longer fits.
+  if (notice_ != nullptr && (getbegy(notice_) != LINES - 1 || getmaxx(notice_) != COLS)) {
+    delwin(notice_);
+    notice_ = nullptr;
   }
+  if (notice_ == nullptr) notice_ = newwin(1, COLS, LINES - 1, 0);
   if (notice_ == nullptr) return;
-  char text[96];
-  std::snprintf(text, sizeof text, " This screen needs 80 columns and 25 rows; the terminal has %d and %d. ", COLS,
-                LINES);
+  const SizeNotice words(COLS, LINES);
   wbkgdset(notice_, A_REVERSE | ' ');
   werase(notice_);
-  mvwaddnstr(notice_, 0, 0, text, COLS);
+  mvwaddnstr(notice_, 0, 0, words.text().data(), static_cast<int>(words.text().size()));
   touchwin(notice_);
   wnoutrefresh(notice_);
+}
+
+void TerminalScreen::hideSizeNotice() {
+  delwin(notice_);
+  notice_ = nullptr;
+  // The row it stood on comes back from what lies under it.
+  touchwin(stdscr);
+  wnoutrefresh(stdscr);
+  touchwin(cells_);
 }
 
 void TerminalScreen::draw(const Screen& screen) {

@@ -11,7 +11,9 @@ namespace vardek::terminal {
 // Shows the console's 80 by 25 cells from the top left corner of the
 // terminal. On a terminal that holds them all they are drawn into curses'
 // own window; on a smaller one into a pad, so that the terminal shows what
-// fits, with a notice on its last row, and gets the rest back when it grows.
+// fits and gets the rest back when it grows. Where a cell it cannot show
+// holds something, a notice on its last row says so; a screen that leaves
+// those cells blank runs without it (a viewer on 80 by 24).
 // Curses compares them with what the terminal shows and sends only the
 // difference. Around them, on a larger terminal, the cells show the screen's
 // own background.
@@ -66,6 +68,7 @@ class TerminalScreen {
   }
   const Look& workOutLook(const Cell& cell, Look& look);
   void showSizeNotice();
+  void hideSizeNotice();
 
   struct Drawn {
     wchar_t wide = L' ';
@@ -77,7 +80,7 @@ class TerminalScreen {
   // whole screen, which curses copies from only where cells changed, or
   // else the pad.
   WINDOW* cells_ = nullptr;
-  WINDOW* notice_ = nullptr;  // on the last row of a terminal too small for the screen
+  WINDOW* notice_ = nullptr;  // on the last row of a terminal too small for what the screen shows
   std::array<Drawn, 256> glyphs_{};
   std::array<short, 16 * 16> pairs_{};  // 0: not made yet
   std::array<Look, 32 * 16> looks_{};   // by foreground and background
