@@ -161,10 +161,11 @@ void TerminalScreen::showSizeNotice() {
 void TerminalScreen::hideSizeNotice() {
   delwin(notice_);
   notice_ = nullptr;
-  // The row it stood on comes back from what lies under it.
+  // Curses copies a pad's cells all over again at each update, but the
+  // terminal's own window, around the screen's 80 columns, only where it
+  // was touched: so the row the notice stood on comes back there too.
   touchwin(stdscr);
   wnoutrefresh(stdscr);
-  touchwin(cells_);
 }
 
 void TerminalScreen::draw(const Screen& screen) {

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """The fixture viewer on real terminals: inside tmux at 80 by 25 with real
 key presses, and on a bare pseudo-terminal where timing or the absence of a
-terminal matters.
+terminal matters; and the programs as built on terminals smaller than their
+screen.
 
-Usage: terminal_e2e.py FIXTURE_VIEWER FAILING_POLL_LIBRARY [unittest arguments]
+Usage: terminal_e2e.py FIXTURE_VIEWER FAILING_POLL_LIBRARY BINDIR [unittest arguments]
+
+BINDIR holds the programs as built, and showscreen, which says what each
+screen holds.
 """
 
 import fcntl
 import os
 import pty
+import re
 import select
 import shlex
 import signal
@@ -27,6 +32,7 @@ from tmux_pane import wait_for  # noqa: E402
 
 VIEWER = ""
 FAILING_POLL = ""
+BINDIR = ""
 
 GREEN, RED, WHITE, BLACK = 2, 1, 7, 0  # terminal colour numbers
 ROWS, COLUMNS = 25, 80
@@ -265,7 +271,7 @@ class Keys(TmuxTest):
 
 
 class Resize(TmuxTest):
-    NOTICE = "needs 80 columns and 25 rows"
+    NOTICE = "80x25 needed"
 
     def test_smaller_terminal_shows_what_fits_and_gets_it_all_back(self):
         pane = self.start_at_menu()
@@ -324,6 +330,119 @@ class Resize(TmuxTest):
         for row, column in ((2, 90), (26, 1), (30, 100)):
             with self.subTest(row=row, column=column):
                 self.assertEqual(grid.cell(row, column).bg, inside)
+
+
+    def test_the_notice_comes_and_goes_with_what_the_screen_holds(self):
+        # 79 columns hide the menu's frame but none of the first page, whose
+        # text stops short of column 80; 80 by 22 hides a page's prompt; the
+        # end screen holds four rows.
+        pane = self.start_at_menu()
+        menu = pane.grid().screen()
+        pane.literal("a")
+        page = pane.wait_text(1, "FIRST SECTION", 34).screen()
+        pane.settle()
+        pane.literal("q")
+        pane.wait_text(22, "Press letter to locate", 30)
+        pane.literal("bddd")
+        end = pane.wait_text(2, "END OF FIXTURE PROVISIONS", 29).screen()
+        pane.settle()
+        pane.literal("r")
+        pane.wait_text(22, "Press letter to locate", 30)
+        steps = [
+            ("resize", (79, 25), menu, True),
+            ("a", (79, 25), page, False),
+            ("q", (79, 25), menu, True),
+            ("resize", (80, 24), menu, False),
+            ("a", (80, 24), page, False),
+            ("resize", (80, 22), page, True),
+            ("resize", (80, 24), page, False),
+            ("resize", (100, 20), page, True),
+            ("dddd", (100, 20), end, False),
+        ]
+        for step, (columns, rows), screen, notice in steps:
+            with self.subTest(step=step, size=f"{columns}x{rows}"):
+                if step == "resize":
+                    pane.resize(columns, rows)
+                else:
+                    pane.literal(step)
+                want = [line[:columns].ljust(columns) for line in screen[:rows]]
+                if notice:
+                    want[-1] = self.NOTICE
+                # The notice's row is in reverse video as far as the
+                # terminal is wide, and none of it stays behind.
+                wait_for(lambda: [r[:len(self.NOTICE)] if notice and n == rows else r
+                                  for n, r in enumerate(pane.grid().screen(rows, columns), start=1)] == want
+                         and shows_reverse_video(pane) == notice,
+                         message="the screen " + ("with" if notice else "without") + " the notice")
+
+
+class SmallTerminal(unittest.TestCase):
+    """The programs as built on terminals smaller than their screen: each
+    shows all of the screen that fits, and the notice on its last row where
+    a row or column it cannot show holds something."""
+
+    SIZES = [(80, 24), (79, 25), (100, 20), (60, 20)]  # columns, rows
+    NOTICE = "80x25 needed"
+    # showscreen's names for the keys tmux names otherwise.
+    TMUX_KEYS = {"Enter": "Enter", "Esc": "Escape", "Backspace": "BSpace"}
+
+    @staticmethod
+    def showscreen(name, keys):
+        """The 80 by 25 screen after the keys: its rows, and which cells hold
+        something (showscreen marks a blank with '.' under it)."""
+        out = subprocess.run([os.path.join(BINDIR, "showscreen"), "--plain", name, *keys], check=True,
+                             capture_output=True, text=True).stdout.split("\n")
+        return [row[3:] for row in out[0:50:2]], [row[3:] for row in out[1:50:2]]
+
+    def screens(self, name):
+        """The keys to each screen to look at, from the program's start."""
+        if name == "MENU":
+            nothing = ["/", "z", "z", "z", "q", "Enter"]
+            return [[], ["/"], nothing, nothing + ["Backspace"] * 4 + list("radio") + ["Enter"]]
+        text = subprocess.run([os.path.join(BINDIR, name), "--text"], check=True, capture_output=True).stdout
+        pages = text.count(b"\f") + 1
+        rows, _ = self.showscreen(name, [])
+        first = next(row[20] for row in rows if row[19:20] == "[" and row[21:22] == "]").lower()
+        return [[], [first], [first, "d"], [first] + ["d"] * pages]
+
+    def look(self, pane, columns, rows, want, notice):
+        def seen():
+            shown = pane.grid().screen(rows, columns)
+            return (shown[:-1] if notice else shown), shown[-1].startswith(self.NOTICE)
+
+        want = (want[:-1] if notice else want), notice
+        try:
+            wait_for(lambda: seen() == want, timeout=5, message="the screen")
+        except AssertionError:
+            self.assertEqual(seen(), want)
+
+    def test_every_program_shows_what_fits_and_the_notice_where_something_is_hidden(self):
+        names = [n for n in ["MENU"] + [f"VARDEK{letter}" for letter in "ABCDEFG"]
+                 if os.path.exists(os.path.join(BINDIR, n))]
+        self.assertTrue(names, f"no programs in {BINDIR}")
+        for name in names:
+            with tmux_pane.Pane(prefix="vardek-small-") as pane:
+                pane.start([os.path.join(BINDIR, name)], env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+                                                              "PATH": pane.bin + ":/usr/bin:/bin"},
+                           columns=80, rows=24)
+                pressed = []
+                for keys in self.screens(name):
+                    for key in keys[len(pressed):]:
+                        if key in self.TMUX_KEYS:
+                            pane.keys(self.TMUX_KEYS[key])
+                        else:
+                            pane.literal(key)
+                    pressed = keys
+                    text, marks = self.showscreen(name, keys)
+                    for columns, rows in self.SIZES + [self.SIZES[0]]:
+                        hidden = any(mark != "." for r, line in enumerate(marks, start=1)
+                                     for c, mark in enumerate(line, start=1) if r > rows or c > columns)
+                        with self.subTest(program=name, keys="".join(keys), size=f"{columns}x{rows}"):
+                            if (columns, rows) == (100, 20) and keys == []:
+                                self.assertTrue(hidden, "the frame below row 20")
+                            pane.resize(columns, rows)
+                            self.look(pane, columns, rows, [line[:columns].ljust(columns) for line in text[:rows]],
+                                      hidden)
 
 
 class HandOver(TmuxTest):
@@ -453,6 +572,32 @@ class Signals(TmuxTest):
     def test_ctrl_c_ends_with_the_terminal_restored(self):
         self.check_ended_by(lambda pane: pane.keys("C-c"), 128 + signal.SIGINT)
 
+    def test_a_stop_and_continue_from_outside_gives_back_the_keyboard_modes_and_the_screen(self):
+        pane = self.start_at_menu()
+        pane.literal("a")
+        page = pane.wait_text(1, "FIRST SECTION", 34).screen()
+        pane.settle()
+        pid = pane.viewer_pid()
+        tty = pane.info("pane_tty")
+        os.kill(pid, signal.SIGSTOP)
+        wait_for(lambda: process_state(pid) == "T", message="the viewer stopped")
+        # Meanwhile a shell takes the terminal back with its own modes and
+        # writes on it.
+        subprocess.run(["stty", "-F", tty, "sane", "ixon"], check=True)
+        with open(tty, "w") as out:
+            out.write("\x1b[5;5HSCRIBBLE")
+        wait_for(lambda: "SCRIBBLE" in pane.grid().text(5, 5, 8), message="the scribble")
+        os.kill(pid, signal.SIGCONT)
+        wait_for(lambda: pane.grid().screen() == page, message="the page shown again")
+        modes = subprocess.run(["stty", "-F", tty, "-a"], check=True, capture_output=True, text=True).stdout.split()
+        for mode in ("-echo", "-icanon", "-ixon"):
+            self.assertIn(mode, modes)
+        # A key alone turns the page, with nothing echoed.
+        pane.literal("q")
+        pane.wait_text(22, "Press letter to locate", 30)
+        pane.literal("b")
+        pane.wait_text(2, "SECOND SECTION", 34)
+
     def test_ctrl_z_suspends_and_shows_the_screen_again_on_return(self):
         pane = self.start(shell=True)
         pane.wait_text(1, "$")
@@ -471,6 +616,18 @@ class Signals(TmuxTest):
         self.assertEqual(pane.info("cursor_flag"), "0")
         pane.literal("d")
         pane.wait_text(1, "Continued in the colour", 6)
+
+
+def shows_reverse_video(pane):
+    """Whether any cell of the pane is shown in reverse video."""
+    captured = pane.tmux("capture-pane", "-p", "-e", "-N")
+    return any("7" in params.split(";") for params in re.findall(r"\x1b\[([0-9;]*)m", captured))
+
+
+def process_state(pid):
+    """The state letter of a process: R running, S sleeping, T stopped."""
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
 
 
 def spawn_on_pty(env_changes=None, ignore_hangup=False):
@@ -548,16 +705,19 @@ class BareTerminal(unittest.TestCase):
         # Each write wakes the terminal up and, over a network, is a packet
         # of its own: a page turn, the menu and a refused key's bell and
         # repaint must not go out a row at a time.
+        # Also on terminals smaller than the screen, with the notice or
+        # without it.
         env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        with PtyProgram([VIEWER], env, columns=COLUMNS, rows=ROWS, trace=True) as program:
-            program.settle(quiet=0.5)
-            keys = {"b": "a page from the menu", "d": "a page turn", "x": "a refused key's bell and repaint",
-                    "u": "a page turn back", "q": "the menu from a page"}
-            for key in keys:
-                self.assertGreater(program.press(key).size, 0, keys[key])
-        for key, writes in zip(keys, program.writes()):
-            with self.subTest(keys[key]):
-                self.assertLessEqual(writes, 1 if key != "x" else 2)
+        keys = {"b": "a page from the menu", "d": "a page turn", "x": "a refused key's bell and repaint",
+                "u": "a page turn back", "q": "the menu from a page"}
+        for columns, rows in ((COLUMNS, ROWS), (80, 24), (60, 20)):
+            with PtyProgram([VIEWER], env, columns=columns, rows=rows, trace=True) as program:
+                program.settle(quiet=0.5)
+                for key in keys:
+                    self.assertGreater(program.press(key).size, 0, keys[key])
+            for key, writes in zip(keys, program.writes()):
+                with self.subTest(keys[key], size=f"{columns}x{rows}"):
+                    self.assertLessEqual(writes, 1 if key != "x" else 2)
 
     def test_end_of_input_ends_the_viewer(self):
         pid, master = spawn_on_pty(ignore_hangup=True)
@@ -662,13 +822,14 @@ class BadEnvironment(unittest.TestCase):
 
 
 def main():
-    global VIEWER, FAILING_POLL
-    if len(sys.argv) < 3:
+    global VIEWER, FAILING_POLL, BINDIR
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
     VIEWER = os.path.abspath(sys.argv[1])
     FAILING_POLL = os.path.abspath(sys.argv[2])
+    BINDIR = os.path.abspath(sys.argv[3])
     tmux_pane.take_over("terminal_e2e")
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
 
 
 if __name__ == "__main__":
