@@ -154,7 +154,6 @@ void TerminalScreen::showSizeNotice() {
   wbkgdset(notice_, A_REVERSE | ' ');
   werase(notice_);
   mvwaddnstr(notice_, 0, 0, words.text().data(), static_cast<int>(words.text().size()));
-  touchwin(notice_);
   wnoutrefresh(notice_);
 }
 

@@ -447,23 +447,31 @@ class SmallTerminal(unittest.TestCase):
 
 class HandOver(TmuxTest):
     def test_menu_starts_on_the_main_screen_below_the_screen_left_standing(self):
-        bindir, record = self.menu_script()
-        pane = self.start_at_menu("late", path_dirs=[bindir])
-        before = pane.grid().screen()
-        self.assertEqual(pane.info("keypad_flag"), "1")
-        pane.literal("q")
-        wait_for(lambda: os.path.exists(record), message="MENU to start")
-        with open(record) as f:
-            started = f.read()
-        self.assertIn("args=0", started)
-        self.assertModesRestored(started)
-        grid = pane.wait_text(23, "MENU RAN")
-        self.assertEqual(pane.alternate(), False)
-        self.assertSameScreen(grid, before, rows=22)
-        # What MENU prints has the terminal's own colours, and the cursor shows.
-        self.assertEqual((grid.cell(23, 1).fg, grid.cell(23, 1).bg, grid.cell(23, 1).blink), (None, None, False))
-        self.assertTrue(pane.cursor_shown())
-        self.assertEqual(pane.info("keypad_flag"), "0")  # cursor keys as a shell reads them
+        # Without Unicode the frame left standing is in the terminal's
+        # line-drawing set, as it was on the viewer's screen.
+        for locale in ("C.UTF-8", "C"):
+            with self.subTest(locale=locale):
+                if locale != "C.UTF-8":
+                    self.pane = ViewerPane(prefix="vardek-e2e-")
+                    self.addCleanup(self.pane.close)
+                bindir, record = self.menu_script()
+                pane = self.start_at_menu("late", path_dirs=[bindir], locale=locale)
+                before = pane.grid().screen()
+                self.assertEqual(pane.info("keypad_flag"), "1")
+                pane.literal("q")
+                wait_for(lambda: os.path.exists(record), message="MENU to start")
+                with open(record) as f:
+                    started = f.read()
+                self.assertIn("args=0", started)
+                self.assertModesRestored(started)
+                grid = pane.wait_text(23, "MENU RAN")
+                self.assertEqual(pane.alternate(), False)
+                self.assertSameScreen(grid, before, rows=22)
+                # What MENU prints has the terminal's own colours, and the cursor shows.
+                self.assertEqual((grid.cell(23, 1).fg, grid.cell(23, 1).bg, grid.cell(23, 1).blink),
+                                 (None, None, False))
+                self.assertTrue(pane.cursor_shown())
+                self.assertEqual(pane.info("keypad_flag"), "0")  # cursor keys as a shell reads them
 
     def test_menu_starts_on_a_cleared_screen_when_the_content_asks(self):
         bindir, record = self.menu_script()
