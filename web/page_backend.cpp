@@ -45,6 +45,9 @@ Key PageBackend::takeKey() { return keys_.pop(); }
 
 bool PageBackend::awaitInput() {
   if (keys_.empty()) {
+    // The keys of a burst have all been read: it rings once.
+    if (bellOwed_) vardek_bell();
+    bellOwed_ = false;
     waiting_ = true;
     vardek_next_key_event();
     waiting_ = false;
@@ -52,7 +55,7 @@ bool PageBackend::awaitInput() {
   return true;  // a page never runs out of keys
 }
 
-void PageBackend::beep() { vardek_bell(); }
+void PageBackend::beep() { bellOwed_ = true; }
 
 void PageBackend::push(Key key) {
   keys_.push(key);

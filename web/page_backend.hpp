@@ -36,6 +36,7 @@ class PageBackend final : public Backend {
 
   KeyQueue keys_;
   bool waiting_ = false;
+  bool bellOwed_ = false;  // a key refused since the last wait for a key
   // The cells as the page shows them: each character as Unicode, and a
   // byte of colours (the PC foreground, the background, blink).
   std::array<char16_t, screenRows * screenColumns> glyphs_{};

@@ -218,6 +218,19 @@ class Page:
         self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": vk,
                                              "modifiers": modifiers})
 
+    def hold(self, name, seconds, rate=30):
+        """Holds a key of SPECIAL_KEYS down for `seconds`, its events repeating `rate` times a second, then lets go."""
+        key, code, vk, _ = SPECIAL_KEYS[name]
+        event = {"type": "rawKeyDown", "key": key, "code": code, "windowsVirtualKeyCode": vk}
+        start = time.time()
+        repeats = 0
+        while time.time() - start < seconds:
+            self.send("Input.dispatchKeyEvent", dict(event, autoRepeat=repeats > 0))
+            repeats += 1
+            time.sleep(max(0.0, start + repeats / rate - time.time()))
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": vk})
+        return repeats
+
     def console_errors(self):
         errors = [e["exceptionDetails"].get("text", "") + " " + str(e["exceptionDetails"].get("exception", {}).get(
             "description", "")) for e in self.browser.events(self.session, "Runtime.exceptionThrown")]

@@ -56,6 +56,41 @@
       return [text, colours];
     });
   };
+  // The tones that reach the speakers: an oscillator started in a running
+  // context whose way through its gain nodes, none of them at 0, leads to
+  // the context's output.
+  probe.tones = 0;
+  if (window.AudioNode && window.OscillatorNode) {
+    const links = new Map();
+    const connect = AudioNode.prototype.connect;
+    AudioNode.prototype.connect = function (target, ...rest) {
+      if (!links.has(this)) links.set(this, []);
+      links.get(this).push(target);
+      return connect.call(this, target, ...rest);
+    };
+    const reaches = (node) =>
+      node instanceof AudioDestinationNode ||
+      (!(node instanceof GainNode && node.gain.value <= 0) && (links.get(node) || []).some(reaches));
+    const start = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...args) {
+      if (this.context.state === "running" && reaches(this)) ++probe.tones;
+      return start.apply(this, args);
+    };
+  }
+  // The bell's signs as painted: the times at which, from one animation
+  // frame to the next, the screen's edge lit up.
+  probe.signs = [];
+  probe.watchSigns = () => {
+    const screen = document.getElementById("screen");
+    let lit = false;
+    const look = () => {
+      const now = getComputedStyle(screen).boxShadow !== "none";
+      if (now && !lit) probe.signs.push(performance.now());
+      lit = now;
+      requestAnimationFrame(look);
+    };
+    look();
+  };
   // Resolves once the program waits for a key again after `waits` waits.
   probe.settled = (waits, timeout) =>
     new Promise((resolve) => {

@@ -146,13 +146,10 @@ def bad_input(page, programs):
     same(expected(name, [letter] + ["d"] * 60), page.screen(), "%s after odd characters" % name)
     # A paste: each character a key, as far as the keyboard buffer goes.
     bells = page.bells()
-    paste = ("{ const d = new DataTransfer(); d.setData('text/plain', %s); "
-             "document.getElementById('screen').dispatchEvent(new ClipboardEvent('paste', "
-             "{clipboardData: d, bubbles: true})); }")
-    page.page.evaluate(paste % "'xyz'")
+    page.page.evaluate(PASTE % "'xyz'")
     page.page.evaluate("new Promise(r => setTimeout(r, 50))")
-    check(page.bells() == bells + 3, "a paste of three refused keys rang %d bells" % (page.bells() - bells))
-    page.page.evaluate(paste % "'z'.repeat(100000)")
+    check(page.bells() == bells + 1, "a paste of three refused keys rang %d bells" % (page.bells() - bells))
+    page.page.evaluate(PASTE % "'z'.repeat(100000)")
     page.page.evaluate("new Promise(r => setTimeout(r, 200))")
     proportions = None
     for width, height in [(1280, 800), (1, 1), (320, 200), (3840, 2160), (200, 1000), (1000, 200), (1280, 800)]:
@@ -180,8 +177,66 @@ def blink_and_bell(page):
                                  "const o = new MutationObserver(() => ++n); o.observe(s, {attributes: true}); "
                                  "setTimeout(() => { o.disconnect(); r(n); }, 1200); })")
     check(toggles >= 2, "the blinking text did not blink")
-    page.page.key("PgDn")
-    check(page.page.evaluate("document.getAnimations().length") > 0, "the bell did not flash the screen")
+
+
+def most_in_a_second(times):
+    """The most of `times` (in ms) that fall within any one second."""
+    return max((sum(1 for u in times if t <= u < t + 1000) for t in times), default=0)
+
+
+PASTE = ("{ const d = new DataTransfer(); d.setData('text/plain', %s); "
+         "document.getElementById('screen').dispatchEvent(new ClipboardEvent('paste', "
+         "{clipboardData: d, bubbles: true})); }")
+
+
+def bell_as_heard_and_seen(page, programs):
+    """The bell's tones as they reach the speakers and its signs as painted,
+    for single keys, a burst, a held key and under reduced motion: at most
+    three signs in any second, none under reduced motion, and a tone for a
+    refused key all the same."""
+    name = programs[0]
+
+    def one_refused(p):
+        p.press("PgDn")
+
+    def one_taken(p):
+        p.press("d")
+
+    def burst(p):
+        waits = p.waits()
+        p.page.evaluate(PASTE % "'xyz'")
+        p.settle(waits)
+
+    def held(p):
+        waits = p.waits()
+        p.page.hold("PgDn", 2.0)
+        p.settle(waits)
+
+    # what, keys on a viewer's first page, media, tones (least, most), signs in any second (least, most)
+    cases = [("one refused key", one_refused, [], (1, 1), (1, 1)),
+             ("one key taken", one_taken, [], (0, 0), (0, 0)),
+             ("a pasted burst of refused keys", burst, [], (1, 1), (1, 1)),
+             ("a refused key held for 2 s", held, [], (1, 6), (1, 3)),
+             ("one refused key, reduced motion", one_refused, [{"name": "prefers-reduced-motion", "value": "reduce"}],
+              (1, 1), (0, 0)),
+             ("a refused key held, reduced motion", held, [{"name": "prefers-reduced-motion", "value": "reduce"}],
+              (1, 6), (0, 0))]
+    for what, keys, media, tones, signs in cases:
+        page.page.send("Emulation.setEmulatedMedia", {"features": media})
+        page.page.open("about:blank")
+        page.open(name)
+        page.press(page.first_letter())
+        page.page.evaluate("new Promise(r => setTimeout(r, 400))")  # the first page's own bell, if any, is over
+        page.page.evaluate("vardekProbe.watchSigns()")
+        before = page.page.evaluate("vardekProbe.tones")
+        keys(page)
+        page.page.evaluate("new Promise(r => setTimeout(r, 400))")
+        heard = page.page.evaluate("vardekProbe.tones") - before
+        seen = page.page.evaluate("vardekProbe.signs")
+        check(tones[0] <= heard <= tones[1], "%s: %d tones" % (what, heard))
+        check(signs[0] <= most_in_a_second(seen) <= signs[1],
+              "%s: signs at %r ms" % (what, [round(t - seen[0]) for t in seen]))
+    page.page.send("Emulation.setEmulatedMedia", {"features": []})
 
 
 def found_rows(rows):
@@ -267,18 +322,25 @@ def main():
     global SHOWSCREEN
     if len(sys.argv) < 4:
         sys.exit(__doc__)
-    site, SHOWSCREEN, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    args = sys.argv[1:]
+    only = ""
+    if args[0] == "--only":  # while working on one check: the checks whose title holds the words
+        only, args = args[1], args[2:]
+    site, SHOWSCREEN, programs = args[0], args[1], args[2:]
     passed = failed = 0
     with browser.Browser() as chromium:
         checks = [("MENU, its refused keys and its letters", lambda p: menu_and_letters(p, programs)),
                   ("Q on MENU, a reload, #NAME", lambda p: leaving_and_reload(p, programs)),
                   ("MENU's find and a page found", lambda p: find_and_pages_found(p, programs)),
                   ("blink and bell", blink_and_bell),
+                  ("the bell as heard and seen", lambda p: bell_as_heard_and_seen(p, programs)),
                   ("held keys, pastes, window sizes", lambda p: bad_input(p, programs)),
                   ("served over HTTP", lambda p: served(p, programs)),
                   ("the site's size", small)]
         checks += [("every screen of %s" % name, lambda p, n=name: walk_viewer(p, n)) for name in programs]
         for title, run in checks:
+            if only not in title:
+                continue
             page = suite_page.SuitePage(chromium, site)
             try:
                 result = run(page)

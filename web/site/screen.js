@@ -73,30 +73,44 @@ var Module = (function () {
   // The PC blinks all blinking characters together, about twice a second.
   setInterval(() => screen.classList.toggle("dark"), 533);
 
-  // The bell: the screen flashes, and once a key press has let the page
-  // make sound, a short tone as the PC's speaker gave.
+  // The bell: a short tone, as the PC's speaker gave, once a key press has
+  // let the page make sound; and, unless the reader asks for less motion, a
+  // light edge round the screen for a moment. Never more than one bell in
+  // 350 ms, so that a held key gives at most three signs in any second.
+  const bellSpacing = 350;
+  const signLasts = 150;
+  const lessMotion = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : { matches: false };
   let audio = null;
-  let toneEnds = 0;
+  let lastBell = -Infinity;
   function allowSound() {
-    if (audio || !window.AudioContext) return;
-    try {
-      audio = new AudioContext();
-    } catch (error) {
-      audio = null;
+    if (!audio && window.AudioContext) {
+      try {
+        audio = new AudioContext();
+      } catch (error) {
+        audio = null;
+      }
     }
+    if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+  }
+  function tone() {
+    if (!audio || audio.state !== "running") return;
+    const oscillator = audio.createOscillator();
+    const volume = audio.createGain();
+    oscillator.type = "square";
+    oscillator.frequency.value = 800;
+    volume.gain.value = 0.05;
+    oscillator.connect(volume).connect(audio.destination);
+    oscillator.start();
+    oscillator.stop(audio.currentTime + 0.1);
   }
   function bell() {
-    if (screen.animate) screen.animate([{ filter: "invert(1)" }, { filter: "none" }], { duration: 120 });
-    if (!audio || audio.state !== "running" || audio.currentTime < toneEnds) return;
-    const tone = audio.createOscillator();
-    const volume = audio.createGain();
-    tone.type = "square";
-    tone.frequency.value = 800;
-    volume.gain.value = 0.05;
-    tone.connect(volume).connect(audio.destination);
-    toneEnds = audio.currentTime + 0.1;
-    tone.start();
-    tone.stop(toneEnds);
+    const now = performance.now();
+    if (now - lastBell < bellSpacing) return;
+    lastBell = now;
+    tone();
+    if (lessMotion.matches) return;
+    screen.classList.add("ringing");
+    setTimeout(() => screen.classList.remove("ringing"), signLasts);
   }
 
   let text = 0;  // where the program takes the text of an event
