@@ -18,13 +18,15 @@ import sys
 import traceback
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
-import suite_page  # noqa: E402
-from suite_page import browser  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+import browser  # noqa: E402
+import suite_tab  # noqa: E402
 
 SHOWSCREEN = ""
+# The PC's keys that the screens refuse (where they take none); Tab and the
+# function keys are the browser's.
 REFUSED = ["PgDn", "PgUp", "Insert", "Home", "End", "Up", "Down", "Left", "Right", "Delete", "Enter", "Esc",
-           "Backspace", "Tab"] + ["F%d" % n for n in range(1, 13)]
+           "Backspace"]
 
 
 def expected(program, keys):
@@ -202,9 +204,15 @@ def bell_as_heard_and_seen(page, programs):
     def one_taken(p):
         p.press("d")
 
-    def burst(p):
-        waits = p.waits()
+    def refused_paste(p):
         p.page.evaluate(PASTE % "'xyz'")
+
+    def burst(p):
+        # On MENU's find's prompt, each a character it does not take.
+        for key in ["q", "q", "/"]:
+            p.press(key)
+        waits = p.waits()
+        p.page.evaluate(PASTE % "'\u00e9\u00e9\u00e9'")
         p.settle(waits)
 
     def held(p):
@@ -215,6 +223,7 @@ def bell_as_heard_and_seen(page, programs):
     # what, keys on a viewer's first page, media, tones (least, most), signs in any second (least, most)
     cases = [("one refused key", one_refused, [], (1, 1), (1, 1)),
              ("one key taken", one_taken, [], (0, 0), (0, 0)),
+             ("a paste, which a page refuses", refused_paste, [], (1, 1), (1, 1)),
              ("a pasted burst of refused keys", burst, [], (1, 1), (1, 1)),
              ("a refused key held for 2 s", held, [], (1, 6), (1, 3)),
              ("one refused key, reduced motion", one_refused, [{"name": "prefers-reduced-motion", "value": "reduce"}],
@@ -267,9 +276,9 @@ def find_and_pages_found(page, programs):
             page.press(key)
         same(expected("MENU", keys), page.screen(), "MENU's find after %r" % keys)
         bells = page.bells()
-        page.press("F1")
-        check(page.bells() == bells + 1, "no bell for F1 on the find's prompt")
-        keys += ["F1", "Enter"] + more
+        page.press("PgDn")
+        check(page.bells() == bells + 1, "no bell for PgDn on the find's prompt")
+        keys += ["PgDn", "Enter"] + more
         for key in ["Enter"] + more:
             page.press(key)
         shown = page.screen()
@@ -315,7 +324,7 @@ def small(page):
     files = [os.path.join(folder, name) for folder, _, names in os.walk(page.site) for name in names]
     size = sum(os.path.getsize(f) for f in files)
     check(size <= 1 << 20, "the site holds %d bytes" % size)
-    check(all(os.path.dirname(f) == page.site for f in files) and len(files) <= 5, "the site holds %r" % files)
+    check(all(os.path.dirname(f) == page.site for f in files) and len(files) <= 10, "the site holds %r" % files)
 
 
 def main():
@@ -341,7 +350,7 @@ def main():
         for title, run in checks:
             if only not in title:
                 continue
-            page = suite_page.SuitePage(chromium, site)
+            page = suite_tab.SuiteTab(chromium, site)
             try:
                 result = run(page)
                 errors = page.page.console_errors()

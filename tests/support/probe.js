@@ -1,6 +1,6 @@
 // Watches the page's script from before it runs, for the tests and the
-// benchmark: counts the screens shown, the bells and the waits for a key,
-// and keeps the time of each key press and of the screen it led to.
+// benchmark: counts the rows shown, the bells and the waits for a key, and
+// keeps the time of each key press and of each row shown.
 "use strict";
 (() => {
   const probe = { shows: 0, bells: 0, waits: 0, firstShow: null, keyTimes: [], showTimes: [] };
@@ -17,9 +17,9 @@
       const again = value === module;
       module = value;
       if (again) return;
-      const show = value.vardekShow;
-      value.vardekShow = (glyphs, colours) => {
-        show(glyphs, colours);
+      const show = value.vardekShowRow;
+      value.vardekShowRow = (row, glyphs, colours) => {
+        show(row, glyphs, colours);
         const now = performance.now();
         if (probe.firstShow === null) probe.firstShow = now;
         probe.showTimes.push(now);

@@ -1,0 +1,32 @@
+// Blinking text, as the PC blinks it: all of it together, about twice a
+// second, lit first. It blinks for 5 seconds after a screen is drawn and
+// then stays lit; where the reader asks for reduced motion it never blinks.
+"use strict";
+
+function makeBlink(screen) {
+  const period = 533;
+  const lasts = 5000;
+  const still = window.matchMedia("(prefers-reduced-motion: reduce)");
+  let toggle = 0;
+  let end = 0;
+
+  function stop() {
+    clearInterval(toggle);
+    clearTimeout(end);
+    screen.classList.remove("dark");
+  }
+
+  still.addEventListener("change", () => {
+    if (still.matches) stop();
+  });
+
+  return {
+    // A screen was drawn: its blinking text blinks again from lit.
+    drawn() {
+      stop();
+      if (still.matches) return;
+      toggle = setInterval(() => screen.classList.toggle("dark"), period);
+      end = setTimeout(stop, lasts);
+    },
+  };
+}
