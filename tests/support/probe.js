@@ -1,4 +1,4 @@
-// Watches the page's script from before it runs, for the tests and the
+// Watches the site's scripts from before they run, for the tests and the
 // benchmark: counts the rows shown, the bells and the waits for a key, and
 // keeps the time of each key press and of each row shown.
 "use strict";
@@ -87,6 +87,35 @@
       const now = getComputedStyle(screen).boxShadow !== "none";
       if (now && !lit) probe.signs.push(performance.now());
       lit = now;
+      requestAnimationFrame(look);
+    };
+    look();
+  };
+  // The screen as painted: per row, for each cell the number (a hex digit)
+  // of the colour of `palette` (CSS colours as getComputedStyle gives them)
+  // that its text has, '-' where the text is transparent, '?' for any other
+  // colour, '.' for a blank.
+  probe.painted = (palette) =>
+    [...document.getElementById("screen").children].map((row) => {
+      let cells = "";
+      for (const span of row.children) {
+        const colour = getComputedStyle(span).color;
+        const index = palette.indexOf(colour);
+        const digit = colour === "rgba(0, 0, 0, 0)" ? "-" : index < 0 ? "?" : index.toString(16);
+        for (const character of span.textContent) cells += character === " " ? "." : digit;
+      }
+      return cells;
+    });
+  // The screen as painted in each animation frame from now on, kept where
+  // it changed: [time, rows] pairs.
+  probe.paintings = [];
+  probe.watchPainting = (palette) => {
+    let last = "";
+    const look = () => {
+      const rows = probe.painted(palette);
+      const now = rows.join("\n");
+      if (now !== last) probe.paintings.push([performance.now(), rows]);
+      last = now;
       requestAnimationFrame(look);
     };
     look();

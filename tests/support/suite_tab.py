@@ -43,10 +43,10 @@ class SuiteTab:
         if not self.page.evaluate("vardekProbe.settled(%d, %d)" % (waits, timeout)):
             raise AssertionError("the page did not come back to a wait for a key")
 
-    def press(self, key, shift=False):
+    def press(self, key, shift=False, code=None):
         """Presses a key (a character or a name of browser.SPECIAL_KEYS) and waits for the next wait for a key."""
         waits = self.waits()
-        self.page.key(key, shift=shift)
+        self.page.key(key, shift=shift, code=code)
         self.settle(waits)
 
     def screen(self):

@@ -1,18 +1,20 @@
 // Blinking text, as the PC blinks it: all of it together, about twice a
-// second, lit first. It blinks for 5 seconds after a screen is drawn and
-// then stays lit; where the reader asks for reduced motion it never blinks.
+// second, lit first. It blinks for as many whole times as fit in 5 seconds
+// after a screen is drawn and then stays lit; where the reader asks for
+// reduced motion it never blinks.
 "use strict";
 
 function makeBlink(screen) {
   const period = 533;
   const lasts = 5000;
+  // Changes of a whole number of blinks, each dark and lit again.
+  const changes = 2 * Math.floor(lasts / (2 * period));
   const still = window.matchMedia("(prefers-reduced-motion: reduce)");
   let toggle = 0;
-  let end = 0;
+  let changed = 0;
 
   function stop() {
     clearInterval(toggle);
-    clearTimeout(end);
     screen.classList.remove("dark");
   }
 
@@ -25,8 +27,11 @@ function makeBlink(screen) {
     drawn() {
       stop();
       if (still.matches) return;
-      toggle = setInterval(() => screen.classList.toggle("dark"), period);
-      end = setTimeout(stop, lasts);
+      changed = 0;
+      toggle = setInterval(() => {
+        screen.classList.toggle("dark");
+        if (++changed === changes) stop();
+      }, period);
     },
   };
 }

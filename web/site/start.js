@@ -13,6 +13,7 @@ var Module = (function () {
   let facts = null; // the program's own, handed over as it starts
   let keyArrived = null;
   let refusedByPolicy = false;
+  let failure = "";
 
   function tell(words) {
     notice.textContent = words;
@@ -21,6 +22,7 @@ var Module = (function () {
   }
 
   function failed(what) {
+    failure = what;
     if (refusedByPolicy)
       tell(
         "The rules viewers cannot start here: this web site's Content-Security-Policy does not let the page " +
@@ -30,8 +32,11 @@ var Module = (function () {
     else tell("The rules viewers could not start in this browser (" + what + ").");
   }
 
+  // The browser tells of a refusal after the program has failed of it.
   document.addEventListener("securitypolicyviolation", (event) => {
-    if (event.blockedURI === "wasm-eval" || /wasm/.test(event.violatedDirective + event.blockedURI)) refusedByPolicy = true;
+    if (event.blockedURI !== "wasm-eval") return;
+    refusedByPolicy = true;
+    if (failure) failed(failure);
   });
   window.addEventListener("error", (event) => failed(event.message || "an error"));
 
@@ -99,6 +104,9 @@ var Module = (function () {
 })();
 
 (function () {
+  const notice = document.getElementById("notice");
+  notice.textContent = "Starting Merivane, the Part 97 rules viewers\u2026";
+  notice.hidden = false;
   if (typeof WebAssembly !== "object") {
     Module.onAbort("this browser has no WebAssembly");
     return;
