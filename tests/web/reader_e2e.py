@@ -209,6 +209,17 @@ def focus_is_the_readers(page, programs):
         page.page.key("Tab", modifiers=leave)
         pause(page, 200)
         check(page.page.evaluate(focused) != "screen", "Tab (modifiers %d) left the focus on the screen" % leave)
+        # Away from the screen, its keys are not the screen's.
+        waits = page.waits()
+        page.page.key(programs[0][-1].lower())
+        pause(page, 100)
+        check(page.waits() == waits, "a key away from the screen reached it")
+    same(expected("MENU", []), page.screen(), "MENU after keys away from the screen")
+    # A click beside the screen gives it the focus too.
+    page.page.click(1, 1)
+    check(page.page.evaluate(focused) == "screen", "a click beside the screen left the focus on %r"
+          % page.page.evaluate(focused))
+    page.page.key("Tab")
     page.page.click(*box)
     page.press(programs[0][-1].lower())
     same(expected(programs[0], []), page.screen(), "%s started by a key after a click" % programs[0])

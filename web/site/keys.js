@@ -1,11 +1,19 @@
-// The keyboard and pastes, passed to the program. The program says which
-// keys it takes; only those are kept from the browser. Keys pressed while
-// another control of the page has the focus stay that control's.
+// The keyboard and pastes, passed to the program while the screen has the
+// focus; the program says which keys it takes, and only those are kept from
+// the browser. A click on the screen, or on the page around it, gives the
+// screen the focus; Tab takes it away, and nothing takes it back.
 "use strict";
 
 function makeKeys(screen, bell, program) {
-  // The screen's own, or no control's.
-  const forScreen = (target) => target === screen || target === document.body || target === document.documentElement;
+  const forScreen = (target) => target === screen;
+
+  // Beside the screen, where no control of the page is.
+  const controls = "a, button, input, select, textarea, [tabindex], [contenteditable]";
+  document.addEventListener("mousedown", (event) => {
+    if (event.target.closest(controls)) return;
+    event.preventDefault();
+    screen.focus({ preventScroll: true });
+  });
 
   document.addEventListener("keydown", (event) => {
     bell.allowSound();
