@@ -12,8 +12,9 @@ painted, at most three in any second; the keys that stay the browser's;
 the focus, which Tab takes away and a click gives back; what a screen
 reader meets (a role, the screen's name, the title, a live region that
 reads each new screen once); a page turned and a find typed on other
-layouts; pastes on the find's prompt; and the page served under a
-Content-Security-Policy, without scripts or without WebAssembly.
+layouts; pastes on the find's prompt; the page served under a
+Content-Security-Policy, without scripts or without WebAssembly; and the
+page working under every media setting a reader may have.
 """
 import os
 import sys
@@ -331,8 +332,6 @@ def hosted(page, programs):
     policy the README names, and where a policy refuses WebAssembly it says
     so in words instead of showing a black page."""
     browser = page.page.browser
-    with served(page.site) as base:
-        page.base = base
     for policy, runs, words_shown in POLICIES:
         tab = suite_tab.SuiteTab(browser, page.site)
         with served(page.site, policy) as base:
@@ -370,6 +369,24 @@ def failures_told(page, programs):
         tab.page.send("Page.close")
 
 
+def any_media(page, programs):
+    """Under each media setting a reader may have, the page works as ever."""
+    name = programs[0]
+    for features in [[{"name": "forced-colors", "value": "active"}],
+                     [{"name": "prefers-color-scheme", "value": "light"}],
+                     [{"name": "prefers-contrast", "value": "less"}],
+                     [{"name": "prefers-contrast", "value": "more"},
+                      {"name": "prefers-reduced-motion", "value": "reduce"}],
+                     [{"name": "prefers-reduced-transparency", "value": "reduce"}]]:
+        page.page.send("Emulation.setEmulatedMedia", {"features": features})
+        page.page.open("about:blank")
+        page.open()
+        page.press(name[-1].lower())
+        page.press("PgDn")
+        page.press(first_letter(name))
+        same(expected(name, [first_letter(name)]), page.screen(), "%s's first page under %r" % (name, features))
+
+
 def checks(programs):
     return [("every cell's colour as painted", lambda p: colours_as_painted(p, programs)),
             ("contrast on request", lambda p: contrast_on_request(p, programs)),
@@ -380,7 +397,8 @@ def checks(programs):
             ("what a screen reader meets", lambda p: screen_reader(p, programs)),
             ("other layouts and pastes", lambda p: other_layouts_and_pastes(p, programs)),
             ("served under a Content-Security-Policy", lambda p: hosted(p, programs)),
-            ("without scripts or WebAssembly", lambda p: failures_told(p, programs))]
+            ("without scripts or WebAssembly", lambda p: failures_told(p, programs)),
+            ("any media setting", lambda p: any_media(p, programs))]
 
 
 if __name__ == "__main__":
