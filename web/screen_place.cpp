@@ -1,5 +1,8 @@
 #include "web/screen_place.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "console/console.hpp"
 #include "console/script_backend.hpp"
 #include "content/layout.hpp"

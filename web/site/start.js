@@ -23,6 +23,7 @@ var Module = (function () {
 
   function failed(what) {
     failure = what;
+    if (/content.security.policy|unsafe-eval/i.test(what)) refusedByPolicy = true;
     if (refusedByPolicy)
       tell(
         "The rules viewers cannot start here: this web site's Content-Security-Policy does not let the page " +
@@ -38,7 +39,11 @@ var Module = (function () {
     refusedByPolicy = true;
     if (failure) failed(failure);
   });
-  window.addEventListener("error", (event) => failed(event.message || "an error"));
+  // Until it has started, an error is the program's failing to start;
+  // after that, the program tells of its own end (onAbort).
+  window.addEventListener("error", (event) => {
+    if (!facts) failed(event.message || "an error");
+  });
 
   makeKeys(screen, bell, {
     key(key, code, held) {
