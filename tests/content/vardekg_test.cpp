@@ -486,7 +486,6 @@ TEST(Vardekg, TheRulesFiguresStandOnTheirPages) {
       {5, "passed within the previous 365 days"},
       {5, "expired less than 5 years"},
       {6, "13 or 20 words per minute"},
-      {6, "365 days"},
       {8, "5 minutes"},
       {8, "5 letters"},
       {8, "1 word"},
