@@ -23,9 +23,10 @@ WIDTH, HEIGHT = 390, 844
 
 MEASURE = """(() => {
   const wide = Array.from(document.querySelectorAll('body *'))
-    .filter(e => e.getBoundingClientRect().right > window.innerWidth + 0.5
-                 && !e.closest('pre'))
-    .map(e => e.tagName + (e.id ? '#' + e.id : '') + ' ' + (e.textContent || '').slice(0, 40));
+    .filter(e => !(e.parentElement && e.parentElement.closest('pre')))
+    .filter(e => e.getBoundingClientRect().right > WIDTH + 0.5
+                 || (getComputedStyle(e).overflowX === 'visible' && e.scrollWidth > e.clientWidth + 1))
+    .map(e => e.tagName + (e.id ? '#' + e.id : '') + ' ' + (e.textContent || '').replace(/\s+/g, ' ').slice(0, 40));
   const tables = Array.from(document.querySelectorAll('pre'));
   return {
     scrollWidth: document.documentElement.scrollWidth,
@@ -47,7 +48,7 @@ def check_page(chromium, folder, name):
     page.send("Emulation.setTouchEmulationEnabled", {"enabled": True})
     url = pathlib.Path(folder, name).resolve().as_uri()
     page.open(url)
-    shown = page.evaluate(MEASURE)
+    shown = page.evaluate(MEASURE.replace("WIDTH", str(WIDTH)))
     faults = []
     if shown["innerWidth"] != WIDTH:
         faults.append("the window is %d CSS pixels wide, not the phone's %d" % (shown["innerWidth"], WIDTH))
