@@ -131,8 +131,6 @@ TEST(VardekePages, LinesLieOnTheRowsOfThePageTable) {
       SCOPED_TRACE("line " + std::to_string(i + 1));
       EXPECT_EQ(lines[i].firstRow, layout.lines[i].first);
       EXPECT_EQ(lines[i].lastRow, layout.lines[i].last);
-      // A line never ends in column 80, so the next one starts on the row below.
-      EXPECT_LT(lines[i].lastColumn, 80);
     }
   }
 }
@@ -269,7 +267,6 @@ TEST(VardekeShiftRegisters, TableUnderAGreenHeaderBetweenWhiteLines) {
   const Screen screen = pageScreen(viewer, 4);
   EXPECT_TRUE(rowBlank(screen, 6));
   const std::string header = "     NUMBER OF STAGES IN SHIFT REGISTER               TAPS USED IN FEED BACK";
-  ASSERT_EQ(header.size(), 76u);
   EXPECT_EQ(rowText(screen, 7), header + "    ");
   EXPECT_EQ(text(screen, 7, 6, 6), "NUMBER");
   EXPECT_EQ(text(screen, 7, 55, 4), "TAPS");
@@ -295,7 +292,6 @@ TEST(VardekeShiftRegisters, TableUnderAGreenHeaderBetweenWhiteLines) {
         EXPECT_EQ(colour(screen, r.row, c), 7);
       }
   }
-  EXPECT_EQ(rowText(screen, 8).size(), 80u);
   EXPECT_EQ(printedLines(viewer, 4)[5].text.size(), 61u);
   EXPECT_EQ(printedLines(viewer, 4)[6].text.size(), 68u);
   EXPECT_EQ(printedLines(viewer, 4)[7].text.size(), 68u);

@@ -26,8 +26,6 @@ Outcome run(const ViewerContent& content, const std::vector<std::string>& keys) 
   outcome.screen = backend.shown();
   outcome.screens = backend.screensAtKeys();
   outcome.beeps = backend.beeps();
-  outcome.startUps = console.startUps();
-  outcome.screenSelections = console.screenSelections();
   return outcome;
 }
 

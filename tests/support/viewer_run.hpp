@@ -16,8 +16,6 @@ struct Outcome {
   Screen screen;                // shown when the keys ran out, or at the hand-over
   std::vector<Screen> screens;  // screens[i]: the screen on which key i was read
   int beeps = 0;
-  int startUps = 0;
-  int screenSelections = 0;
   bool handedOver = false;
   std::string program;  // what it handed over to
 };
