@@ -83,6 +83,7 @@ class LineGatherer final : public StepTracer {
       line_.firstColumn = before_.column;
       line_.lastColumn = before_.column - 1;
     }
+    line_.lastStep = step;
     lines.push_back(std::move(line_));
     line_ = {};
     before_ = {console.row(), console.printColumn()};

@@ -58,6 +58,7 @@ struct PrintedLine {
   int lastColumn = 0;
   std::string text;
   std::vector<Placed> cells;  // where each character of `text` landed
+  std::size_t lastStep = 0;   // the index of the PrintLine that ends it
 };
 
 // The lines of page `page` (from 1), in order; overprints are left out.
