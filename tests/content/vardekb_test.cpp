@@ -211,11 +211,6 @@ const ProgramFacts facts = [] {
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-TEST(Vardekb, ThePageTableCoversEveryPageInChainOrder) {
-  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
-  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i) + 1);
-}
-
 // A page that opens a section prints its heading and an empty line before
 // the body; a page that continues one starts its body on row 1.
 std::size_t headingLines(int page) {

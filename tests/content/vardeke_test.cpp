@@ -121,11 +121,6 @@ const ProgramFacts facts = [] {
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-TEST(VardekePages, ThirteenPagesInTheTable) {
-  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(facts.pageCount));
-  ASSERT_EQ(pageTable.size(), static_cast<std::size_t>(facts.pageCount));
-}
-
 TEST(VardekePages, LinesLieOnTheRowsOfThePageTable) {
   for (const PageLayout& layout : pageTable) {
     SCOPED_TRACE("page " + std::to_string(layout.page));

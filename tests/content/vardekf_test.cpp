@@ -136,8 +136,6 @@ const ProgramFacts facts = [] {
 
 INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
-TEST(Vardekf, EightPagesInTheChain) { EXPECT_EQ(viewer.pages.size(), pageTable().size()); }
-
 TEST(Vardekf, BodyLinesStartOnTheirRowsAndEndBeforeTheNext) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));

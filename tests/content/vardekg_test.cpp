@@ -273,12 +273,6 @@ const std::vector<HeadingRow>& heading(int number) {
   return opened ? opened->heading : none;
 }
 
-TEST(Vardekg, TwentyTwoPagesInTheChain) {
-  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(facts.pageCount));
-  for (int number = 1; number <= facts.pageCount; ++number)
-    EXPECT_EQ(pageTable()[static_cast<std::size_t>(number - 1)].page, number);
-}
-
 TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
