@@ -45,6 +45,8 @@ std::optional<Match> firstMatch(std::string_view text, std::string_view key) {
 
 }  // namespace
 
+std::string readingText(const Screen& cells) { return ReadingText(cells).shown(); }
+
 std::string searchKey(std::string_view phrase) {
   std::string key;
   for (const char c : phrase)

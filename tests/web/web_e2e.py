@@ -195,11 +195,13 @@ def over_http(page, programs):
 
 
 def small(page):
-    """The whole site within 1 MiB, its few files all in one folder."""
+    """The whole site within 1 MiB, its few files in one folder and the rules pages in rules/."""
     files = [os.path.join(folder, name) for folder, _, names in os.walk(page.site) for name in names]
     size = sum(os.path.getsize(f) for f in files)
     check(size <= 1 << 20, "the site holds %d bytes" % size)
-    check(all(os.path.dirname(f) == page.site for f in files) and len(files) <= 10, "the site holds %r" % files)
+    rules = os.path.join(page.site, "rules")
+    top = [f for f in files if os.path.dirname(f) == page.site]
+    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 10, "the site holds %r" % files)
 
 
 def checks(programs):
