@@ -45,7 +45,7 @@ std::optional<Match> firstMatch(std::string_view text, std::string_view key) {
 
 }  // namespace
 
-std::string readingText(const Screen& cells) { return ReadingText(cells).shown(); }
+std::string readingText(const Screen& cells) { return std::string(ReadingText(cells).text()); }
 
 std::string searchKey(std::string_view phrase) {
   std::string key;
