@@ -29,4 +29,9 @@ if [ "$preset" = web ]; then tools/install-needs --web; else tools/install-needs
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset"
+# The tests run side by side: twice as many at once as the machine has cores,
+# and never fewer than eight, for most of the end-to-end tests wait on a
+# terminal rather than compute.
+jobs=$(($(nproc) * 2))
+[ "$jobs" -ge 8 ] || jobs=8
+ctest --preset "$preset" --parallel "$jobs"

@@ -3,71 +3,18 @@
 #include <algorithm>
 #include <optional>
 
-#include "content/layout.hpp"
 #include "engine/page_text.hpp"
+#include "engine/reading_text.hpp"
 #include "engine/section.hpp"
 
 namespace vardek {
 
 namespace {
 
-// Stands in the joined text for a hyphen that ends a row after a letter:
-// the phrase may give it or leave it out.
-constexpr char softHyphen = '\x01';
+constexpr char softHyphen = ReadingText::softHyphen;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// A page's text as it is read, in its own case and in lower case, built
-// in place: a page has at most 22 rows of 80 characters and a blank
-// between rows.
-class ReadingText {
- public:
-  explicit ReadingText(const Screen& cells) {
-    bool gap = false;  // an empty row since the last text
-    for (int row = 1; row <= layout::lastTextRow; ++row) {
-      int first = 1;
-      int last = screenColumns;
-      while (first <= last && cells.at(row, first).blank()) ++first;
-      while (last >= first && cells.at(row, last).blank()) --last;
-      if (first > last) {
-        gap = true;
-        continue;
-      }
-      if (size_ > 0) {
-        if (text_[size_ - 1] == softHyphen && gap) text_[size_ - 1] = '-';
-        if (text_[size_ - 1] != softHyphen) put(' ');
-      }
-      for (int column = first; column <= last; ++column) {
-        const char c = static_cast<char>(cells.at(row, column).character);
-        if (c != ' ' || text_[size_ - 1] != ' ') put(c);
-      }
-      if (size_ >= 2 && text_[size_ - 1] == '-' && isLetter(text_[size_ - 2]))
-        text_[size_ - 1] = lower_[size_ - 1] = softHyphen;
-      gap = false;
-    }
-    if (size_ > 0 && text_[size_ - 1] == softHyphen) text_[size_ - 1] = lower_[size_ - 1] = '-';
-  }
-
-  [[nodiscard]] std::string_view lowered() const { return {lower_, size_}; }
-  // The text to show, its soft hyphens as hyphens.
-  [[nodiscard]] std::string shown() const {
-    std::string text(text_, size_);
-    std::replace(text.begin(), text.end(), softHyphen, '-');
-    return text;
-  }
-
- private:
-  void put(char c) {
-    text_[size_] = c;
-    lower_[size_++] = lower(c);
-  }
-  static constexpr std::size_t capacity = layout::lastTextRow * (screenColumns + 1);
-  char text_[capacity];
-  char lower_[capacity];
-  std::size_t size_ = 0;
-};
 
 struct Match {
   std::size_t at;
@@ -98,6 +45,8 @@ std::optional<Match> firstMatch(std::string_view text, std::string_view key) {
 
 }  // namespace
 
+std::string readingText(const Screen& cells) { return std::string(ReadingText(cells).text()); }
+
 std::string searchKey(std::string_view phrase) {
   std::string key;
   for (const char c : phrase)
@@ -115,7 +64,8 @@ std::vector<FoundPage> findPages(std::span<const ViewerContent* const> viewers, 
       const ReadingText text(pageCells(*viewer, page));
       const std::optional<Match> match = firstMatch(text.lowered(), key);
       if (!match) continue;
-      found.push_back({viewer, page, &sectionOf(*viewer, page), text.shown(), match->at, match->end - match->at});
+      found.push_back(
+          {viewer, page, &sectionOf(*viewer, page), std::string(text.text()), match->at, match->end - match->at});
     }
   }
   return found;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen.hpp"
 #include "content/content_model.hpp"
 
 namespace vardek {
@@ -15,6 +16,11 @@ namespace vardek {
 // and words match across row breaks. A word broken at a row's end after a
 // hyphen matches whole, with the hyphen ("self-training") or without it
 // ("operation" where a row ends in "oper-").
+
+// The text of `cells` as the find reads it: the rows with text joined by
+// one blank, runs of blanks as one, a word broken after a hyphen at a row's
+// end joined whole ("self-" and "training" read "self-training").
+std::string readingText(const Screen& cells);
 
 // A page that holds the phrase.
 struct FoundPage {

@@ -34,6 +34,7 @@ class KeyQueue {
 
   [[nodiscard]] bool empty() const { return size_ == 0; }
   [[nodiscard]] bool full() const { return size_ == capacity; }
+  [[nodiscard]] std::size_t size() const { return size_; }
 
  private:
   std::array<Key, capacity> keys_{};

@@ -1,52 +1,40 @@
-// The suite in a web page: MENU, or the program the page's address names,
-// on the page's screen. The page's script calls the functions below for
-// the keyboard's events.
+// The suite in a web browser: MENU, or the program the page's address
+// names, on the page's screen. The site's script calls the functions below
+// for the keyboard's events and pastes.
 #include <emscripten.h>
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "web/page_backend.hpp"
-#include "web/suite_in_page.hpp"
+#include "content/contents.hpp"
+#include "web/browser_backend.hpp"
+#include "web/browser_script.hpp"
+#include "web/suite_in_browser.hpp"
 
 namespace {
 
-vardek::web::PageBackend backend;
+vardek::web::BrowserScript script;
+vardek::web::BrowserBackend backend(script, vardek::content::all());
 
-// Where the page's script writes the text of an event: a key's `key`
-// value, a pasted text or the address's fragment.
+// Where the script writes the texts of an event: a key's `key` value or a
+// pasted text (or, once, the address's fragment), and a key's `code`.
 std::array<char, 4096> text{};
-
-// clang-format off
-EM_JS(void, vardek_start_name, (char* buffer, int size), {
-  stringToUTF8(Module.vardekStartName(), buffer, size);
-});
-EM_JS(void, vardek_program_started, (const char* name, int size), {
-  Module.vardekProgramStarted(UTF8ToString(name, size));
-});
-// clang-format on
+std::array<char, 64> code{};
 
 void programStarted(std::string_view program) {
-  vardek_program_started(program.data(), static_cast<int>(program.size()));
+  backend.programStarted(program);
+  script.programStarted(program);
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* vardek_text() { return text.data(); }
-
-// Modifiers as bits: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta, 16 AltGr. True when
-// the console takes the key.
+// Modifiers as the bits handed to the script; true when the console takes
+// the key.
 EMSCRIPTEN_KEEPALIVE int vardek_key(int modifiers) {
-  const vardek::web::Modifiers held{.shift = (modifiers & 1) != 0,
-                                    .ctrl = (modifiers & 2) != 0,
-                                    .alt = (modifiers & 4) != 0,
-                                    .meta = (modifiers & 8) != 0,
-                                    .altGraph = (modifiers & 16) != 0};
-  return backend.keyEvent(text.data(), held) ? 1 : 0;
+  return backend.keyEvent(text.data(), code.data(), vardek::web::Modifiers::fromBits(modifiers)) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void vardek_paste() { backend.paste(text.data()); }
@@ -54,8 +42,8 @@ EMSCRIPTEN_KEEPALIVE void vardek_paste() { backend.paste(text.data()); }
 }  // extern "C"
 
 int main() {
-  vardek_start_name(text.data(), static_cast<int>(text.size()));
-  const std::string first(text.data());
+  script.start(text, code);
+  const std::string first = script.startName(text);
   vardek::web::runSuite(backend, first, programStarted);
   return 0;
 }

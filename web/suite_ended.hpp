@@ -4,7 +4,7 @@
 
 namespace vardek::web {
 
-// What a page shows in place of the shell that Q on MENU leaves for: that
+// What the browser shows in place of the shell that Q on MENU leaves for: that
 // the suite has ended and that any key starts MENU again. Draws it and waits
 // for that key; false when the input has ended instead.
 bool showSuiteEnded(Console& console);

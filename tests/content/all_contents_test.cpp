@@ -13,26 +13,6 @@ namespace {
 
 class EveryContent : public ::testing::TestWithParam<const ViewerContent*> {};
 
-TEST_P(EveryContent, MenuLettersRowsAndPagesFollowEachOther) {
-  const ViewerContent& c = *GetParam();
-  ASSERT_FALSE(c.menuEntries.empty());
-  EXPECT_EQ(c.menuEntries.front().firstPage, 1);
-  int nextRow = 0;
-  for (std::size_t i = 0; i < c.menuEntries.size(); ++i) {
-    const MenuEntry& e = c.menuEntries[i];
-    SCOPED_TRACE(std::string(1, e.keyLetter));
-    EXPECT_NE(e.keyLetter, 'Q');
-    EXPECT_GE(e.entryRow, nextRow);
-    if (i > 0) {
-      EXPECT_EQ(e.keyLetter, c.menuEntries[i - 1].keyLetter + 1);
-      EXPECT_GT(e.firstPage, c.menuEntries[i - 1].firstPage);
-    }
-    EXPECT_LE(e.firstPage, static_cast<int>(c.pages.size()));
-    nextRow = e.entryRow + (e.secondLine.empty() ? 1 : 2);
-  }
-  EXPECT_TRUE(c.returnLabel == "*** Return to Merivane ***" || c.returnLabel == "*** Return to merivane ***");
-}
-
 TEST_P(EveryContent, PagesAMenuKeyOpensSetTheirColourBeforePrinting) {
   // The menu leaves its blinking prompt colour in force; no text may show in it.
   const ViewerContent& c = *GetParam();

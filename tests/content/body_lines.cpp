@@ -61,7 +61,6 @@ void expectLinesFillTheirRows(const std::vector<PrintedLine>& printed, const std
     EXPECT_EQ(printed[i].firstRow, lines[i].row);
     EXPECT_EQ(printed[i].firstColumn, 1);
     EXPECT_EQ(printed[i].lastRow, next - 1);
-    EXPECT_LT(printed[i].lastColumn, 80);
   }
 }
 

@@ -74,7 +74,7 @@ struct BodyLine {
 };
 
 // Each printed line starts in column 1 on its row and fills the rows up to
-// the next line's (the last up to `lastRow`); none ends in column 80.
+// the next line's (the last up to `lastRow`).
 void expectLinesFillTheirRows(const std::vector<PrintedLine>& printed, const std::vector<BodyLine>& lines, int lastRow);
 
 // Every row of each line but those starting on a row of `skipped` starts

@@ -65,6 +65,13 @@ constexpr LaterTerm laterTerms[] = {
     {"manned spacecraft", false, "97.113 of 2006 (in 1989: space shuttle)"},
     {"incidental to the purposes of the amateur service", false, "97.117 of 2006"},
     {"renewed after hearing", false, "97.115(b)(2) of 2006"},
+    {"VE session manager", false, "97.509(a) of the later rules (in 1991 the VEC)"},
+    {"Administering VE requirements", false, "the title 97.509 took in the examination rules of 1993"},
+    {"Examinee conduct", false, "the title 97.511 took in the examination rules of 1993"},
+    {"any authority other than the FCC", false, "the later 97.301 preamble (in 1989: another country or agency)"},
+    {"sub-Region", false, "97.303(a) of 2010 (in 1989: Subregions)"},
+    {"IARP", true, "the foreign-licence provisions of the late 1990s"},
+    {"CEPT radio amateur license", false, "the foreign-licence provisions of the late 1990s"},
 };
 
 // A text made of pieces, each blank run shown as one blank, and where each

@@ -3,6 +3,8 @@
 // What every viewer shows, in its own values: one table of these facts per
 // program, on which the shared checks of program_suite.cpp run. Each
 // program's test file holds its table and instantiates the suite with it.
+// The facts are where things stand and in which colour; the words are the
+// content's own, so that a correction of the wording needs no test edit.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -18,16 +20,14 @@ namespace vardek::testing {
 struct HeadingRow {
   int row;
   int column;
-  std::string_view text;
 };
 
 struct Section {
   char letter;
   int row;  // of its menu line
-  std::string_view label;
   int firstPage;
-  std::vector<HeadingRow> heading;   // at the top of its first page
-  std::string_view secondLine = {};  // the rest of a label that takes two rows
+  std::vector<HeadingRow> heading;  // at the top of its first page
+  bool twoRows = false;             // its label goes on on the row below
 };
 
 // A piece of the title row over the frame: its text from its column on,
@@ -62,10 +62,54 @@ struct RefusedOnPage {
   std::vector<std::string> keys;
 };
 
+// The rows 1 to 21 a page prints on: `first` to `last`, but for the rows of
+// `blank` (its empty lines) among them.
+struct PageRows {
+  int page;
+  int first;
+  int last;
+  std::vector<int> blank = {};
+};
+
+// A row that shows in a colour of its own, not in the white of the body: a
+// sub-heading, a table's rule or head, a group heading of a table.
+struct ColouredRow {
+  int page;
+  int row;
+  int colour;
+};
+
+// A run of section signs: the row and column of the first, how many stand
+// side by side, whether a blank follows them, and the number printed as a
+// value right after them (0 for none).
+struct SignRun {
+  int page;
+  int row;
+  int column;
+  int count = 1;
+  bool blankAfter = true;
+  float number = 0;
+};
+
+// A page that prints on row 22 beside its footer: the first column it prints
+// in there, and the colour.
+struct BesideFooter {
+  int page;
+  int column;
+  int colour = 7;
+};
+
+// Where the last row of a body line may hold only its padding, and so be
+// blank: nowhere, on rows above a page's last row, or on any row.
+enum class PaddedRows { Never, AboveTheLastRow, Anywhere };
+
 struct ProgramFacts {
   const ViewerContent* content;
   std::vector<TitlePiece> titleRow;
   std::vector<Section> sections;
+  // Where the section title of every menu label starts, after the section
+  // number and its blanks.
+  int labelTitleColumn;
   // A heading is moved to by its row alone and stands where its own leading
   // blanks put it; otherwise it is moved to by row and column.
   bool headingsPlacedByBlanks;
@@ -79,7 +123,12 @@ struct ProgramFacts {
   EndTitle endTitle;
   int optionsRow;
   std::vector<EndKey> endKeys;
-  bool clearsBeforeHandOver;  // the screen is blank when MENU starts
+  bool clearsBeforeHandOver;            // the screen is blank when MENU starts
+  std::vector<PageRows> pageRows = {};  // every page, in chain order
+  PaddedRows paddedRows = PaddedRows::Never;
+  std::vector<ColouredRow> colouredRows = {};
+  std::vector<SignRun> signs = {};              // every section sign the pages show
+  std::vector<BesideFooter> besideFooter = {};  // every page that prints on row 22
 };
 
 // The section whose first page `page` is, or none.

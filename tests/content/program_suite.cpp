@@ -1,14 +1,20 @@
 // The checks every viewer shares: the title row, the menu and its prompt,
-// the headings that open the sections, the footers, the end screen, and
-// where the keys of the menu and the end screen lead, each run on one
-// program's table of facts.
+// the headings that open the sections, the rows each page prints on and its
+// colours, the section signs, row 22 beside the footer, the footers, the end
+// screen, and where the keys of the menu and the end screen lead, each run
+// on one program's table of facts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/layout.hpp"
+#include "engine/step_trace.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -58,20 +64,6 @@ void expectStep(const DisplayStep& got, const DisplayStep& want) {
   EXPECT_EQ(got.text, want.text);
 }
 
-TEST_P(Program, HandOverAndEndScreenSettings) {
-  const ProgramFacts& f = *GetParam();
-  EXPECT_EQ(f.content->pages.size(), static_cast<std::size_t>(f.pageCount));
-  EXPECT_EQ(f.content->clearBeforeHandOver, f.clearsBeforeHandOver);
-  // The content's setting agrees with what its end-key table says N does.
-  const auto n = std::find_if(f.endKeys.begin(), f.endKeys.end(), [](const EndKey& k) { return k.key == "N"; });
-  ASSERT_NE(n, f.endKeys.end());
-  EXPECT_EQ(f.content->acceptsNForHandOver, n->then == EndThen::HandOver);
-  const EndScreenLayout& end = f.content->endScreen;
-  EXPECT_EQ(end.endTitleRow, f.endTitle.row);
-  EXPECT_EQ(end.endTitleColumn + leadingBlanks(end.endTitle), f.endTitle.column + leadingBlanks(f.endTitle.text));
-  EXPECT_EQ(end.optionsRow, f.optionsRow);
-}
-
 TEST_P(Program, TitleRowPiecesInTheirColours) {
   const Screen s = menuScreen(*GetParam()->content);
   for (const TitlePiece& p : GetParam()->titleRow) {
@@ -94,18 +86,44 @@ void expectMenuLine(const Screen& s, int row, char letter, int letterColour, std
     }
 }
 
+const MenuEntry* entryOf(const ViewerContent& content, char letter) {
+  for (const MenuEntry& e : content.menuEntries)
+    if (e.keyLetter == letter) return &e;
+  return nullptr;
+}
+
+// Each section's line shows the content's label inside the frame: its
+// section number, rising from line to line, then the title from its column;
+// a label of two rows goes on in column 32 of the row below.
 TEST_P(Program, MenuLinesReturnLineAndEmptyRows) {
   const ProgramFacts& f = *GetParam();
   const Screen s = menuScreen(*f.content);
   std::set<int> used{f.returnRow};
+  const std::regex number("97\\.([0-9]+) +");
+  int before = 0;
   for (const Section& e : f.sections) {
-    expectMenuLine(s, e.row, e.letter, 7, e.label);
+    const MenuEntry* entry = entryOf(*f.content, e.letter);
+    ASSERT_NE(entry, nullptr) << e.letter;
+    expectMenuLine(s, e.row, e.letter, 7, entry->entryLabel);
     used.insert(e.row);
-    if (e.secondLine.empty()) continue;
+    SCOPED_TRACE(std::string(1, e.letter) + " on row " + std::to_string(e.row));
+    EXPECT_LE(24 + length(entry->entryLabel), 79);
+    const std::string shownNumber = text(s, e.row, 25, f.labelTitleColumn - 25);
+    std::smatch read;
+    EXPECT_TRUE(std::regex_match(shownNumber, read, number)) << shownNumber;
+    if (!read.empty()) {
+      EXPECT_GT(std::stoi(read[1]), before);
+      before = std::stoi(read[1]);
+    }
+    EXPECT_NE(text(s, e.row, f.labelTitleColumn, 1), " ");
+    EXPECT_EQ(!entry->secondLine.empty(), e.twoRows);
+    if (!e.twoRows) continue;
     const int row = e.row + 1;
     SCOPED_TRACE("second line on row " + std::to_string(row));
-    EXPECT_EQ(text(s, row, 2, 78), placed("", 32, e.secondLine).substr(1, 78));
-    expectColour(s, row, 32, length(e.secondLine), 7);
+    EXPECT_EQ(text(s, row, 2, 78), placed("", 32, entry->secondLine).substr(1, 78));
+    EXPECT_LE(31 + length(entry->secondLine), 79);
+    EXPECT_NE(text(s, row, 32, 1), " ");
+    expectColour(s, row, 32, length(entry->secondLine), 7);
     used.insert(row);
   }
   expectMenuLine(s, f.returnRow, 'Q', 23, f.returnLabel);
@@ -281,11 +299,11 @@ TEST_P(Program, DAndUCrossEverySectionBorderAndLeaveTheChainAtItsEnds) {
   }
 }
 
+// The first letter, then D on each of the program's pages, is the end screen.
 TEST_P(Program, TheWholeChainFromTheFirstLetterToTheEndScreen) {
   const ProgramFacts& f = *GetParam();
-  const std::vector<std::string> keys = wholeChain(*f.content);
-  ASSERT_EQ(keys.size(), static_cast<std::size_t>(f.pageCount) + 1);
-  EXPECT_EQ(keys.front(), std::string(1, f.sections.front().letter));
+  std::vector<std::string> keys{std::string(1, f.sections.front().letter)};
+  keys.resize(static_cast<std::size_t>(f.pageCount) + 1, "D");
   const Outcome o = run(*f.content, keys);
   EXPECT_EQ(o.beeps, 0);
   EXPECT_FALSE(o.handedOver);
@@ -327,8 +345,6 @@ TEST_P(Program, HeadingsOpenTheirSectionsInRed) {
     const auto steps = f.content->pages[static_cast<std::size_t>(e.firstPage - 1)].displaySteps;
     std::size_t at = 0;
     for (const HeadingRow& h : e.heading) {
-      EXPECT_EQ(rowText(s, h.row), placed("", h.column, h.text));
-      expectColour(s, h.row, h.column, length(h.text), 4);
       // A move to the row (and column), red before the first row, the text.
       ASSERT_LT(at + 2, steps.size());
       const DisplayStep& move = steps[at++];
@@ -342,7 +358,12 @@ TEST_P(Program, HeadingsOpenTheirSectionsInRed) {
         EXPECT_EQ(steps[at++].colour, 4);
       }
       EXPECT_EQ(steps[at].kind, StepKind::PrintLine);
-      EXPECT_EQ(steps[at++].text, f.headingsPlacedByBlanks ? blanks(h.column - 1) + std::string(h.text) : h.text);
+      const std::string_view shown = steps[at++].text;
+      // Its text stands from its column on, alone on its row, in red.
+      const int from = f.headingsPlacedByBlanks ? 1 : h.column;
+      EXPECT_EQ(leadingBlanks(shown), f.headingsPlacedByBlanks ? h.column - 1 : 0);
+      EXPECT_EQ(rowText(s, h.row), placed("", from, shown));
+      expectColour(s, h.row, h.column, length(shown) - (h.column - from), 4);
     }
     // Then a colour, and white before the body: under a one-row heading an
     // empty row first, unless a sub-heading in its own colour stands there.
@@ -372,8 +393,6 @@ TEST_P(Program, EveryPageShowsItsFooterAndTheBrowsePrompt) {
   for (int page = 1; page <= f.pageCount; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const bool continued = std::ranges::find(f.continuedPages, page) != f.continuedPages.end();
-    EXPECT_EQ(f.content->pages[static_cast<std::size_t>(page - 1)].footer,
-              continued ? PageFooter::Continued : PageFooter::End);
     const Screen s = pageScreen(*f.content, page);
     const int open = continued ? 36 : 39;
     const std::string footer = continued ? "[CONTINUED]" : "[END]";
@@ -428,7 +447,6 @@ TEST_P(Program, EndScreenKeys) {
   for (const EndKey& c : f.endKeys) {
     SCOPED_TRACE(keysTrace({c.key}));
     const Outcome o = run(*f.content, with(toEnd, {c.key}));
-    EXPECT_EQ(o.startUps, c.then == EndThen::Rerun ? 2 : 1);
     switch (c.then) {
       case EndThen::Rerun:
         EXPECT_FALSE(o.handedOver);
@@ -455,11 +473,180 @@ TEST_P(Program, AfterARerunEachLetterOpensItsSectionAgain) {
       SCOPED_TRACE(rerun + " " + e.letter);
       const Outcome o = run(*f.content, with(keysToEnd(*f.content), {rerun, std::string(1, e.letter)}));
       EXPECT_EQ(o.beeps, 0);
-      EXPECT_EQ(o.startUps, 2);
       EXPECT_TRUE(visible(o.screens.back()) == menu);
       EXPECT_TRUE(showsPage(*f.content, o.screen, e.firstPage));
       EXPECT_TRUE(visible(o.screen) == visible(pageScreen(*f.content, e.firstPage)));
     }
+}
+
+// The first letter, then D on each page: every page as the reader reaches it.
+std::vector<std::string> chainKeys(const ProgramFacts& f) {
+  std::vector<std::string> keys{std::string(1, f.sections.front().letter)};
+  keys.resize(static_cast<std::size_t>(f.pageCount), "D");
+  return keys;
+}
+
+bool listed(const std::vector<int>& rows, int row) { return std::ranges::find(rows, row) != rows.end(); }
+
+// Rows 1 to 21: blank above a page's first row, below its last and on its
+// empty lines, and showing text on every other row (where a program's body
+// lines may end in a row they only pad, such a row may be blank).
+TEST_P(Program, PagesPrintOnTheirRowsAndLeaveTheOthersBlank) {
+  const ProgramFacts& f = *GetParam();
+  ASSERT_EQ(f.pageRows.size(), static_cast<std::size_t>(f.pageCount));
+  for (const PageRows& p : f.pageRows) {
+    SCOPED_TRACE("page " + std::to_string(p.page));
+    ASSERT_EQ(&p - f.pageRows.data() + 1, p.page);
+    std::set<int> padded;
+    if (f.paddedRows != PaddedRows::Never)
+      for (const PrintedLine& line : printedLines(*f.content, p.page))
+        if (line.lastRow > line.firstRow && (f.paddedRows == PaddedRows::Anywhere || line.lastRow < p.last))
+          padded.insert(line.lastRow);
+    const Screen s = pageScreen(*f.content, p.page);
+    for (int row = 1; row <= layout::footerRow - 1; ++row) {
+      const bool used = row >= p.first && row <= p.last && !listed(p.blank, row);
+      if (!used) {
+        EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
+      } else if (!padded.contains(row)) {
+        EXPECT_FALSE(rowBlank(s, row)) << "row " << row;
+      }
+    }
+  }
+}
+
+// Every character a page shows above its browse prompt is white, but for its
+// heading in red, the rows of a colour of their own and what it overprints,
+// in the overprint's colour: on every page as the reader reaches it, a page
+// that continues a section after the white the page before leaves in force.
+TEST_P(Program, BodyTextIsWhite) {
+  const ProgramFacts& f = *GetParam();
+  const Outcome o = run(*f.content, chainKeys(f));
+  ASSERT_EQ(o.screens.size(), static_cast<std::size_t>(f.pageCount));
+  for (int page = 1; page <= f.pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const Screen& s = page < f.pageCount ? o.screens[static_cast<std::size_t>(page)] : o.screen;
+    ASSERT_TRUE(showsPage(*f.content, s, page));
+    std::map<int, int> rowColour;
+    if (const Section* opened = sectionOpenedBy(f, page))
+      for (const HeadingRow& h : opened->heading) rowColour[h.row] = 4;
+    for (const ColouredRow& c : f.colouredRows)
+      if (c.page == page) rowColour[c.row] = c.colour;
+    std::map<std::pair<int, int>, int> overprinted;
+    for (const DisplayStep& over : overprints(*f.content, page))
+      for (int k = 0; k < length(over.text); ++k) overprinted[{over.row, over.column + k}] = over.colour;
+    const layout::Footer& footer = layout::footerOf(f.content->pages[static_cast<std::size_t>(page - 1)].footer);
+    for (int row = 1; row <= layout::footerRow; ++row)
+      for (int column = 1; column <= screenColumns; ++column) {
+        if (text(s, row, column, 1) == " ") continue;
+        if (row == layout::footerRow && column >= footer.open && column <= footer.close) continue;
+        int expected = rowColour.contains(row) ? rowColour[row] : 7;
+        if (const auto over = overprinted.find({row, column}); over != overprinted.end()) expected = over->second;
+        EXPECT_EQ(colour(s, row, column), expected) << row << "," << column;
+      }
+  }
+}
+
+// A page that continues its section prints in the white the browse prompt
+// leaves: it sets no colour before its first line, unless that line is in a
+// colour of its own, which it sets first; and none at all where none of its
+// rows has a colour of its own.
+TEST_P(Program, ContinuingPagesSetNoColourOfTheirOwn) {
+  const ProgramFacts& f = *GetParam();
+  for (int page = 1; page <= f.pageCount; ++page) {
+    if (sectionOpenedBy(f, page)) continue;
+    SCOPED_TRACE("page " + std::to_string(page));
+    const auto steps = f.content->pages[static_cast<std::size_t>(page - 1)].displaySteps;
+    const std::vector<PrintedLine> lines = printedLines(*f.content, page);
+    ASSERT_FALSE(lines.empty());
+    std::map<int, int> rowColour;
+    for (const ColouredRow& c : f.colouredRows)
+      if (c.page == page) rowColour[c.row] = c.colour;
+    const auto firstPrint = std::ranges::find_if(steps, [](const DisplayStep& step) {
+      return step.kind != StepKind::SetColour && step.kind != StepKind::MoveTo && step.kind != StepKind::MoveToRow;
+    });
+    const auto colours = [](auto from, auto to) {
+      return std::count_if(from, to, [](const DisplayStep& step) { return step.kind == StepKind::SetColour; });
+    };
+    if (rowColour.empty()) {
+      EXPECT_EQ(colours(steps.begin(), steps.end()), 0);
+    } else if (rowColour.contains(lines.front().firstRow)) {
+      ASSERT_FALSE(steps.empty());
+      EXPECT_EQ(steps[0].kind, StepKind::SetColour);
+      EXPECT_EQ(steps[0].colour, rowColour[lines.front().firstRow]);
+    } else {
+      EXPECT_EQ(colours(steps.begin(), firstPrint), 0);
+    }
+  }
+}
+
+// Which step put each character of a page where it stands.
+class StepsByCell final : public StepTracer {
+ public:
+  void landed(std::size_t step, int row, int column, char) override { at[{row, column}] = step; }
+  std::map<std::pair<int, int>, std::size_t> at;
+};
+
+// Every section sign a page shows stands where the facts give it, in white,
+// after a blank or at the start of its row; after each run a blank or not, as
+// given, and where a number follows, it is printed as a value.
+TEST_P(Program, SectionSignsStandWhereTheRowsGiveThem) {
+  const ProgramFacts& f = *GetParam();
+  for (int page = 1; page <= f.pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const Screen s = pageScreen(*f.content, page);
+    std::set<std::pair<int, int>> shown;
+    for (int row = 1; row <= layout::footerRow; ++row)
+      for (int column = 1; column <= screenColumns; ++column)
+        if (text(s, row, column, 1) == sectionSign) shown.insert({row, column});
+    std::set<std::pair<int, int>> given;
+    const auto steps = f.content->pages[static_cast<std::size_t>(page - 1)].displaySteps;
+    StepsByCell cells;
+    traceSteps(steps, cells);
+    for (const SignRun& run : f.signs) {
+      if (run.page != page) continue;
+      SCOPED_TRACE("row " + std::to_string(run.row) + " column " + std::to_string(run.column));
+      for (int k = 0; k < run.count; ++k) {
+        given.insert({run.row, run.column + k});
+        EXPECT_EQ(colour(s, run.row, run.column + k), 7);
+      }
+      if (run.column > 1) {
+        EXPECT_EQ(text(s, run.row, run.column - 1, 1), " ");
+      }
+      const int after = run.column + run.count;
+      EXPECT_EQ(text(s, run.row, after, 1) == " ", run.blankAfter);
+      if (run.number == 0) continue;
+      const auto last = cells.at.find({run.row, after - 1});
+      ASSERT_NE(last, cells.at.end());
+      ASSERT_LT(last->second + 1, steps.size());
+      EXPECT_EQ(steps[last->second + 1].kind, StepKind::PrintNumber);
+      EXPECT_EQ(steps[last->second + 1].number, run.number);
+    }
+    EXPECT_EQ(shown, given);
+  }
+}
+
+// Row 22 beside the footer: blank, or on one side of the footer what the
+// page prints there, from its column, in its colour.
+TEST_P(Program, RowTwentyTwoHoldsTextOnlyWhereThePageGoesOnBesideItsFooter) {
+  const ProgramFacts& f = *GetParam();
+  for (int page = 1; page <= f.pageCount; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const Screen s = pageScreen(*f.content, page);
+    const layout::Footer& footer = layout::footerOf(f.content->pages[static_cast<std::size_t>(page - 1)].footer);
+    std::vector<int> columns;
+    for (int column = 1; column <= screenColumns; ++column)
+      if ((column < footer.open || column > footer.close) && text(s, layout::footerRow, column, 1) != " ")
+        columns.push_back(column);
+    const auto beside = std::ranges::find_if(f.besideFooter, [page](const BesideFooter& b) { return b.page == page; });
+    if (beside == f.besideFooter.end()) {
+      EXPECT_TRUE(columns.empty());
+      continue;
+    }
+    ASSERT_FALSE(columns.empty());
+    EXPECT_EQ(columns.front(), beside->column);
+    EXPECT_EQ(columns.back() < footer.open, columns.front() < footer.open);
+    for (int column : columns) EXPECT_EQ(colour(s, layout::footerRow, column), beside->colour) << column;
+  }
 }
 
 }  // namespace

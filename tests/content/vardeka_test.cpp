@@ -2,8 +2,11 @@
 // keys between them, checked on the screens the engine draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/contents.hpp"
@@ -18,65 +21,8 @@ namespace {
 using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardeka;
-const std::string sign = "\025";
 
 using enum EndThen;
-
-const ProgramFacts facts = {
-    .content = &viewer,
-    .titleRow = {{23, "\xCD", 2},
-                 {24, "{ ", 2},
-                 {26, "SUBPART", 4},
-                 {33, " ", 2},
-                 {34, "[", 2},
-                 {35, "A", 23},
-                 {36, "]", 2},
-                 {37, " ", 2},
-                 {38, "GENERAL PROVISIONS", 4},
-                 {56, " }", 2},
-                 {58, "\xCD", 2}},
-    .sections =
-        {{'A', 4, "97.1  Basic and purpose", 1, {{1, 30, "BASIC AND PURPOSE"}}},
-         {'B', 5, "97.3  Definitions", 2, {{1, 34, "DEFINITIONS"}}},
-         {'C', 6, "97.5  Station license required", 11, {{1, 30, "STATION LICENSE REQUIRED"}}},
-         {'D', 7, "97.7  Control operator required", 15, {{1, 29, "CONTROL OPERATOR REQUIRED"}}},
-         {'E', 8, "97.9  Operator license", 16, {{1, 33, "OPERATOR LICENSE"}}},
-         {'F', 9, "97.11 Stations aboard ships or aircraft", 17, {{1, 27, "STATIONS ABOARD SHIPS OR AIRCRAFT"}}},
-         {'G', 10, "97.13 Restrictions on the station location", 18, {{1, 24, "RESTRICTIONS ON THE STATION LOCATION"}}},
-         {'H', 11, "97.15 Station antenna structures", 19, {{1, 28, "STATION ANTENNA STRUCTURES"}}},
-         {'I', 12, "97.17 Application for new license", 21, {{1, 28, "APPLICATION FOR NEW LICENSE"}}},
-         {'J',
-          13,
-          "97.19 Application for renewed or modified license",
-          22,
-          {{1, 20, "APPLICATION FOR RENEWED OR MODIFIED LICENSE"}}},
-         {'K', 14, "97.21 Mailing address and station location", 24, {{1, 23, "MAILING ADDRESS AND STATION LOCATION"}}},
-         {'L', 15, "97.23 License term", 25, {{1, 35, "LICENSE TERM"}}},
-         {'M', 16, "97.25 FCC modification of station license", 26, {{1, 24, "FCC MODIFICATION OF STATION LICENSE"}}},
-         {'N', 17, "97.27 Replacement license", 27, {{1, 31, "REPLACEMENT LICENSE"}}}},
-    .headingsPlacedByBlanks = true,
-    .returnRow = 19,
-    .returnLabel = "*** Return to Merivane ***",
-    .prompt = PromptShape::OneBoxLine,
-    .refusedOnMenu = {"O", "o", "R", "Z", "1", " ", "\r", "\x1b", "\0;"s, "\0P"s},
-    .refusedOnPages = {},
-    .pageCount = 27,
-    .continuedPages = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 19, 22},
-    .endTitle = {2, 29, "END OF GENERAL PROVISIONS"},
-    .optionsRow = 4,
-    .endKeys = {{"R", Rerun},
-                {"r", Rerun},
-                {"Q", HandOver},
-                {"q", HandOver},
-                {"N", Beep},
-                {"n", Beep},
-                {"U", Beep},
-                {"D", Beep},
-                {"\0K"s, Beep}},
-    .clearsBeforeHandOver = true,
-};
-
-INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
 // What each line of a page is, and how a body line is indented.
 constexpr LineShape Heading{LineShape::Placed};
@@ -91,7 +37,8 @@ constexpr LineShape Item{LineShape::Indented, {9, 13}};           // "(1)" to "(
 constexpr LineShape ItemMore{LineShape::Indented, {13, 13}};
 constexpr LineShape FarItem{LineShape::Indented, {10, 14}};  // "(1)" to "(3)" of the antenna and modification sections
 constexpr LineShape FarItemMore{LineShape::Indented, {14, 14}};
-// A defined term in brackets; a definition goes on after 6 or 7 blanks.
+// A definition opens with its term in brackets; it goes on after 6 or 7
+// blanks.
 constexpr LineShape Entry{LineShape::Indented, {3, 6, 7}};
 constexpr LineShape EntryMore{LineShape::Indented, {6, 6, 7}};  // a further body line of a definition
 
@@ -106,7 +53,7 @@ const Layout layouts[] = {
      17,
      {{Heading, 1, 1},
       {Empty, 2, 2},
-      {Intro, 3, 5, "The rules"},
+      {Intro, 3, 5},
       {Lettered, 6, 8, "A - "},
       {Lettered, 9, 10, "B - "},
       {Lettered, 11, 13, "C - "},
@@ -117,105 +64,105 @@ const Layout layouts[] = {
      {{Heading, 1, 1},
       {SubHeading, 2, 2},
       {Empty, 3, 3},
-      {Entry, 4, 5, "[AMATEUR OPERATOR]"},
-      {Entry, 6, 7, "[AMATEUR RADIO SERVICE]"},
-      {Entry, 8, 9, "[AMATEUR - SATELLITE - SERVICE]"},
-      {Entry, 10, 12, "[AMATEUR SERVICE]"},
+      {Entry, 4, 5},
+      {Entry, 6, 7},
+      {Entry, 8, 9},
+      {Entry, 10, 12},
       {EntryMore, 13, 13},
-      {Entry, 14, 15, "[AMATEUR STATION]"},
-      {Entry, 16, 18, "[AUTOMATIC CONTROL]"},
-      {Entry, 19, 21, "[BANDWIDTH]"}}},
+      {Entry, 14, 15},
+      {Entry, 16, 18},
+      {Entry, 19, 21}}},
     {3,
      21,
-     {{Entry, 1, 3, "[BEACON]"},
-      {Entry, 4, 5, "[BROADCASTING]"},
-      {Entry, 6, 7, "[CONTROL OPERATOR]"},
-      {Entry, 8, 9, "[CONTROL POINT]"},
-      {Entry, 10, 10, "[CSCE]"},
-      {Entry, 11, 13, "[EARTH STATION]"},
+     {{Entry, 1, 3},
+      {Entry, 4, 5},
+      {Entry, 6, 7},
+      {Entry, 8, 9},
+      {Entry, 10, 10},
+      {Entry, 11, 13},
       {EntryMore, 14, 14},
-      {Entry, 15, 15, "[EIC]"},
-      {Entry, 16, 18, "[EXTERNAL RF POWER AMPLIFIER]"},
-      {Entry, 19, 21, "[EXTERNAL RF POWER AMPLIFIER KIT]"}}},
+      {Entry, 15, 15},
+      {Entry, 16, 18},
+      {Entry, 19, 21}}},
     {4,
      21,
-     {{Entry, 1, 1, "[FAA]"},
-      {Entry, 2, 2, "[FCC]"},
-      {Entry, 3, 5, "[FREQUENCY COORDINATOR]"},
+     {{Entry, 1, 1},
+      {Entry, 2, 2},
+      {Entry, 3, 5},
       {EntryMore, 6, 7},
-      {Entry, 8, 10, "[HARMFUL INTERFERENCE]"},
+      {Entry, 8, 10},
       {EntryMore, 11, 11},
-      {Entry, 12, 13, "[INDICATOR]"},
-      {Entry, 14, 15, "[INFORMATION BULLETIN]"},
-      {Entry, 16, 18, "[INTERNATIONAL MORSE CODE]"},
-      {Entry, 19, 19, "[ITU]"},
-      {Entry, 20, 21, "[LINE A]"}}},
+      {Entry, 12, 13},
+      {Entry, 14, 15},
+      {Entry, 16, 18},
+      {Entry, 19, 19},
+      {Entry, 20, 21}}},
     {5,
      21,
      {{EntryMore, 1, 1},
       {EntryMore, 2, 4},
       {EntryMore, 5, 7},
       {EntryMore, 8, 8},
-      {Entry, 9, 11, "[LOCAL CONTROL]"},
-      {Entry, 12, 14, "[NATIONAL RADIO QUIET ZONE]"},
-      {Entry, 15, 16, "[QUESTION POOL]"},
-      {Entry, 17, 18, "[QUESTION SET]"},
-      {Entry, 19, 20, "[RADIO REGULATIONS]"},
-      {Entry, 21, 21, "[RACES]"}}},
+      {Entry, 9, 11},
+      {Entry, 12, 14},
+      {Entry, 15, 16},
+      {Entry, 17, 18},
+      {Entry, 19, 20},
+      {Entry, 21, 21}}},
     {6,
      21,
      {{EntryMore, 1, 2},
-      {Entry, 3, 5, "[REMOTE CONTROL]"},
-      {Entry, 6, 7, "[REPEATER]"},
-      {Entry, 8, 9, "[SPACE STATION]"},
-      {Entry, 10, 12, "[SPURIOUS EMISSION]"},
-      {Entry, 13, 14, "[TELECOMMAND STATION]"},
-      {Entry, 15, 16, "[THIRD PARTY COMMUNICATIONS]"},
-      {Entry, 17, 17, "[VE]"},
-      {Entry, 18, 18, "[VEC]"},
+      {Entry, 3, 5},
+      {Entry, 6, 7},
+      {Entry, 8, 9},
+      {Entry, 10, 12},
+      {Entry, 13, 14},
+      {Entry, 15, 16},
+      {Entry, 17, 17},
+      {Entry, 18, 18},
       {Empty, 19, 19},
       {SubHeading, 20, 20},
-      {Entry, 21, 21, "[EHF]"}}},
+      {Entry, 21, 21}}},
     {7,
      21,
-     {{Entry, 1, 1, "[HF]"},
-      {Entry, 2, 2, "[Hz]"},
-      {Entry, 3, 3, "[m]"},
-      {Entry, 4, 4, "[MF]"},
-      {Entry, 5, 7, "[PEP]"},
-      {Entry, 8, 8, "[RF]"},
-      {Entry, 9, 9, "[SHF]"},
-      {Entry, 10, 10, "[UHF]"},
-      {Entry, 11, 11, "[VHF]"},
-      {Entry, 12, 12, "[W]"},
+     {{Entry, 1, 1},
+      {Entry, 2, 2},
+      {Entry, 3, 3},
+      {Entry, 4, 4},
+      {Entry, 5, 7},
+      {Entry, 8, 8},
+      {Entry, 9, 9},
+      {Entry, 10, 10},
+      {Entry, 11, 11},
+      {Entry, 12, 12},
       {Empty, 13, 13},
       {SubHeading, 14, 14},
-      {Entry, 15, 17, "[CW]"},
-      {Entry, 18, 20, "[DATA]"},
+      {Entry, 15, 17},
+      {Entry, 18, 20},
       {EntryMore, 21, 21}}},
     {8,
      18,
-     {{Entry, 1, 3, "[IMAGE]"},
+     {{Entry, 1, 3},
       {EntryMore, 4, 4},
-      {Entry, 5, 7, "[MCW]"},
-      {Entry, 8, 10, "[PHONE]"},
+      {Entry, 5, 7},
+      {Entry, 8, 10},
       {EntryMore, 11, 13},
       {EntryMore, 14, 15},
-      {Entry, 16, 18, "[PULSE]"}}},
+      {Entry, 16, 18}}},
     {9,
      21,
-     {{Entry, 1, 3, "[RTTY]"},
+     {{Entry, 1, 3},
       {EntryMore, 4, 4},
-      {Entry, 5, 7, "[SS]"},
+      {Entry, 5, 7},
       {EntryMore, 8, 8},
-      {Entry, 9, 11, "[TEST]"},
+      {Entry, 9, 11},
       {EntryMore, 12, 12},
       {Empty, 13, 13},
       {SubHeading, 14, 14},
       {Empty, 15, 15},
-      {Entry, 16, 18, "[PHYSICIAN]"},
-      {Entry, 19, 21, "[SPACE TELEMETRY]"}}},
-    {10, 4, {{Entry, 1, 2, "[TELECOMMAND]"}, {Entry, 3, 4, "[TELEMETRY]"}}},
+      {Entry, 16, 18},
+      {Entry, 19, 21}}},
+    {10, 4, {{Entry, 1, 2}, {Entry, 3, 4}}},
     {11,
      19,
      {{Heading, 1, 1},
@@ -253,7 +200,7 @@ const Layout layouts[] = {
      11,
      {{Heading, 1, 1},
       {Empty, 2, 2},
-      {Intro, 3, 5, "When transmitting"},
+      {Intro, 3, 5},
       {Lettered, 6, 7, "(A)"},
       {Lettered, 8, 9, "(B)"},
       {Lettered, 10, 11, "(C)"}}},
@@ -280,7 +227,7 @@ const Layout layouts[] = {
      {{Heading, 1, 1},
       {Empty, 2, 2},
       {Lettered, 3, 5, "(A)"},
-      {LetteredMore, 6, 6, "by "},
+      {LetteredMore, 6, 6},
       {Lettered, 7, 9, "(B)"},
       {LetteredMore, 10, 10},
       {LetteredMore, 11, 12}}},
@@ -332,13 +279,7 @@ const Layout layouts[] = {
       {LetteredMore, 16, 18},
       {Lettered, 19, 21, "(D)"}}},
     {23, 2, {{LetteredMore, 1, 2}}},
-    {24,
-     10,
-     {{Heading, 1, 1},
-      {Empty, 2, 2},
-      {IntroIndented, 3, 5, "Each application"},
-      {IntroMore, 6, 8},
-      {IntroMore, 9, 10}}},
+    {24, 10, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5}, {IntroMore, 6, 8}, {IntroMore, 9, 10}}},
     {25, 5, {{Heading, 1, 1}, {Empty, 2, 2}, {Lettered, 3, 3, "(A)"}, {Lettered, 4, 5, "(B)"}}},
     {26,
      18,
@@ -350,94 +291,98 @@ const Layout layouts[] = {
       {Lettered, 10, 12, "(B)"},
       {LetteredMore, 13, 15},
       {LetteredMore, 16, 18}}},
-    {27, 8, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5, "Each licensee"}, {IntroMore, 6, 8}}},
+    {27, 8, {{Heading, 1, 1}, {Empty, 2, 2}, {IntroIndented, 3, 5}, {IntroMore, 6, 8}}},
 };
+
+const ProgramFacts facts = [] {
+  ProgramFacts f = {
+      .content = &viewer,
+      .titleRow = {{23, "\xCD", 2},
+                   {24, "{ ", 2},
+                   {26, "SUBPART", 4},
+                   {33, " ", 2},
+                   {34, "[", 2},
+                   {35, "A", 23},
+                   {36, "]", 2},
+                   {37, " ", 2},
+                   {38, "GENERAL PROVISIONS", 4},
+                   {56, " }", 2},
+                   {58, "\xCD", 2}},
+      .sections = {{'A', 4, 1, {{1, 30}}},
+                   {'B', 5, 2, {{1, 34}}},
+                   {'C', 6, 11, {{1, 30}}},
+                   {'D', 7, 15, {{1, 29}}},
+                   {'E', 8, 16, {{1, 33}}},
+                   {'F', 9, 17, {{1, 27}}},
+                   {'G', 10, 18, {{1, 24}}},
+                   {'H', 11, 19, {{1, 28}}},
+                   {'I', 12, 21, {{1, 28}}},
+                   {'J', 13, 22, {{1, 20}}},
+                   {'K', 14, 24, {{1, 23}}},
+                   {'L', 15, 25, {{1, 35}}},
+                   {'M', 16, 26, {{1, 24}}},
+                   {'N', 17, 27, {{1, 31}}}},
+      // Two blanks after 97.1 to 97.9, one after the others.
+      .labelTitleColumn = 31,
+      .headingsPlacedByBlanks = true,
+      .returnRow = 19,
+      .returnLabel = "*** Return to Merivane ***",
+      .prompt = PromptShape::OneBoxLine,
+      .refusedOnMenu = {"O", "o", "R", "Z", "1", " ", "\r", "\x1b", "\0;"s, "\0P"s},
+      .refusedOnPages = {},
+      .pageCount = 27,
+      .continuedPages = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 19, 22},
+      .endTitle = {2, 29, "END OF GENERAL PROVISIONS"},
+      .optionsRow = 4,
+      .endKeys = {{"R", Rerun},
+                  {"r", Rerun},
+                  {"Q", HandOver},
+                  {"q", HandOver},
+                  {"N", Beep},
+                  {"n", Beep},
+                  {"U", Beep},
+                  {"D", Beep},
+                  {"\0K"s, Beep}},
+      .clearsBeforeHandOver = true,
+      // A body line may end in a row it only pads.
+      .paddedRows = PaddedRows::Anywhere,
+      // The sub-headings of the definitions.
+      .colouredRows = {{2, 2, 2}, {6, 20, 2}, {7, 14, 2}, {9, 14, 2}},
+      .signs = {{18, 6, 13, 2, false}, {18, 10, 49, 2}, {18, 12, 20, 2}, {26, 18, 20}},
+      .besideFooter = {{20, 10}},
+  };
+  for (const Layout& layout : layouts) {
+    PageRows& rows = f.pageRows.emplace_back(PageRows{layout.page, layout.lines.front().first, layout.lastRow});
+    for (const PageLine& line : layout.lines)
+      if (line.shape.what == LineShape::Empty) rows.blank.push_back(line.first);
+  }
+  return f;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
 // A body line may end in a row it only pads.
 TEST(Vardeka, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts, true); }
 
-TEST(Vardeka, PagesUseTheirRowsOnly) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen s = pageScreen(viewer, layout.page);
-    EXPECT_TRUE(showsPage(viewer, s, layout.page));
-    for (int row = 1; row <= 21; ++row) {
-      bool empty = row > layout.lastRow;
-      for (const PageLine& line : layout.lines)
-        empty = empty || (line.shape.what == LineShape::Empty && line.first == row);
-      if (empty) {
-        EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
-      }
-    }
-    // The last body line ends on the last row used; where a section's words
-    // end before its rows do, that row may hold only the line's padding.
-    EXPECT_EQ(printedLines(viewer, layout.page).back().lastRow, layout.lastRow);
-  }
-}
-
-TEST(Vardeka, PageTwentyEndsBesideItsFooterOnRowTwentyTwo) {
-  const Screen s = pageScreen(viewer, 20);
-  EXPECT_EQ(rowText(s, 22), blanks(9) + "(1985) for details.)" + blanks(9) + "[END]" + blanks(37));
-  for (int column = 10; column <= 29; ++column) EXPECT_EQ(colour(s, 22, column), 7) << column;
-  EXPECT_EQ(colour(s, 22, 39), 4);
-  EXPECT_EQ(colour(s, 22, 40), 7);
-  EXPECT_EQ(colour(s, 22, 43), 4);
-}
-
-TEST(Vardeka, PageTwentyThreeHoldsOneBodyLineOfTwoRows) {
-  const std::vector<PrintedLine> printed = printedLines(viewer, 23);
-  ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(printed[0].firstRow, 1);
-  EXPECT_EQ(printed[0].lastRow, 2);
-  const Screen s = pageScreen(viewer, 23);
-  for (int row = 3; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << row;
-  EXPECT_EQ(text(s, 22, 39, 5), "[END]");
-}
-
-// Continuing pages print their first line in the white the browse prompt
-// leaves.
-TEST(Vardeka, ContinuingPagesSetNoColourBeforeTheirFirstLine) {
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
-    ASSERT_FALSE(steps.empty());
-    if (sectionOpenedBy(facts, page)) continue;
-    EXPECT_EQ(steps[0].kind, StepKind::PrintLine);
-    // The definition pages set green and white for their sub-headings only.
-    if (page > 10) {
-      for (const DisplayStep& step : steps) EXPECT_NE(step.kind, StepKind::SetColour);
-    }
-  }
-}
-
+// SetColour 2, (an empty line,) the sub-heading, SetColour 7.
 TEST(Vardeka, SubHeadingsOfTheDefinitionsInGreen) {
   struct Case {
     int page;
     int row;
     int leading;
-    std::string_view text;
     bool emptyLineBefore;
   };
-  const Case cases[] = {
-      {2, 2, 17, "The definitions of terms used in Part 97 are:", false},
-      {6, 20, 12, "The definitions of technical symbols used in this Part are:", true},
-      {7, 14, 7, "The following terms are used in this Part to indicate emission types:", true},
-      {9, 14, 13, "NOTE!! Update to the definitions of terms used in Part 97", true},
-  };
+  const Case cases[] = {{2, 2, 17, false}, {6, 20, 12, true}, {7, 14, 7, true}, {9, 14, 13, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     const Screen s = pageScreen(viewer, c.page);
-    const int length = static_cast<int>(c.text.size());
-    EXPECT_EQ(rowText(s, c.row), blanks(c.leading) + std::string(c.text) + blanks(80 - c.leading - length));
-    for (int column = c.leading + 1; column <= c.leading + length; ++column)
-      if (text(s, c.row, column, 1) != " ") {
-        EXPECT_EQ(colour(s, c.row, column), 2) << column;
-      }
-    // SetColour 2, (an empty line,) the sub-heading, SetColour 7.
+    EXPECT_EQ(leadingBlanks(rowText(s, c.row)), c.leading);
+    const std::vector<PrintedLine> lines = printedLines(viewer, c.page);
+    const auto line = std::ranges::find_if(lines, [&](const PrintedLine& l) { return l.firstRow == c.row; });
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(line->lastRow, c.row);
     const auto steps = viewer.pages[static_cast<std::size_t>(c.page - 1)].displaySteps;
-    std::size_t at = 0;
-    while (at < steps.size() && !(steps[at].kind == StepKind::PrintLine && steps[at].text.ends_with(c.text))) ++at;
-    ASSERT_LT(at, steps.size());
+    const std::size_t at = line->lastStep;
     ASSERT_GE(at, c.emptyLineBefore ? 2u : 1u);
     if (c.emptyLineBefore) {
       EXPECT_EQ(steps[at - 1].kind, StepKind::PrintLine);
@@ -452,181 +397,44 @@ TEST(Vardeka, SubHeadingsOfTheDefinitionsInGreen) {
   }
 }
 
-struct Term {
-  int row;
-  std::string_view term;
-};
-
-struct TermPage {
-  int page;
-  std::vector<Term> terms;
-};
-
-const TermPage termPages[] = {
-    {2,
-     {{4, "[AMATEUR OPERATOR]"},
-      {6, "[AMATEUR RADIO SERVICE]"},
-      {8, "[AMATEUR - SATELLITE - SERVICE]"},
-      {10, "[AMATEUR SERVICE]"},
-      {14, "[AMATEUR STATION]"},
-      {16, "[AUTOMATIC CONTROL]"},
-      {19, "[BANDWIDTH]"}}},
-    {3,
-     {{1, "[BEACON]"},
-      {4, "[BROADCASTING]"},
-      {6, "[CONTROL OPERATOR]"},
-      {8, "[CONTROL POINT]"},
-      {10, "[CSCE]"},
-      {11, "[EARTH STATION]"},
-      {15, "[EIC]"},
-      {16, "[EXTERNAL RF POWER AMPLIFIER]"},
-      {19, "[EXTERNAL RF POWER AMPLIFIER KIT]"}}},
-    {4,
-     {{1, "[FAA]"},
-      {2, "[FCC]"},
-      {3, "[FREQUENCY COORDINATOR]"},
-      {8, "[HARMFUL INTERFERENCE]"},
-      {12, "[INDICATOR]"},
-      {14, "[INFORMATION BULLETIN]"},
-      {16, "[INTERNATIONAL MORSE CODE]"},
-      {19, "[ITU]"},
-      {20, "[LINE A]"}}},
-    {5,
-     {{9, "[LOCAL CONTROL]"},
-      {12, "[NATIONAL RADIO QUIET ZONE]"},
-      {15, "[QUESTION POOL]"},
-      {17, "[QUESTION SET]"},
-      {19, "[RADIO REGULATIONS]"},
-      {21, "[RACES]"}}},
-    {6,
-     {{3, "[REMOTE CONTROL]"},
-      {6, "[REPEATER]"},
-      {8, "[SPACE STATION]"},
-      {10, "[SPURIOUS EMISSION]"},
-      {13, "[TELECOMMAND STATION]"},
-      {15, "[THIRD PARTY COMMUNICATIONS]"},
-      {17, "[VE]"},
-      {18, "[VEC]"},
-      {21, "[EHF]"}}},
-    {7,
-     {{1, "[HF]"},
-      {2, "[Hz]"},
-      {3, "[m]"},
-      {4, "[MF]"},
-      {5, "[PEP]"},
-      {8, "[RF]"},
-      {9, "[SHF]"},
-      {10, "[UHF]"},
-      {11, "[VHF]"},
-      {12, "[W]"},
-      {15, "[CW]"},
-      {18, "[DATA]"}}},
-    {8, {{1, "[IMAGE]"}, {5, "[MCW]"}, {8, "[PHONE]"}, {16, "[PULSE]"}}},
-    {9, {{1, "[RTTY]"}, {5, "[SS]"}, {9, "[TEST]"}, {16, "[PHYSICIAN]"}, {19, "[SPACE TELEMETRY]"}}},
-    {10, {{1, "[TELECOMMAND]"}, {3, "[TELEMETRY]"}}},
-};
-
+// Every definition's term, in brackets from column 4 of its first row, is
+// printed again in green over itself, after every body line of its page.
 TEST(Vardeka, EveryDefinedTermIsOverprintedInGreenOverItsOwnEntry) {
   std::size_t total = 0;
-  for (const TermPage& p : termPages) {
-    SCOPED_TRACE("page " + std::to_string(p.page));
-    const std::vector<DisplayStep> over = overprints(viewer, p.page);
-    ASSERT_EQ(over.size(), p.terms.size());
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE("page " + std::to_string(layout.page));
+    std::vector<int> entries;
+    for (const PageLine& line : layout.lines)
+      if (line.shape.what == Entry.what && line.shape.indent.first == Entry.indent.first) entries.push_back(line.first);
+    const std::vector<DisplayStep> over = overprints(viewer, layout.page);
+    ASSERT_EQ(over.size(), entries.size());
     total += over.size();
-    // The overprints come last, after every body line.
-    const auto steps = viewer.pages[static_cast<std::size_t>(p.page - 1)].displaySteps;
+    const auto steps = viewer.pages[static_cast<std::size_t>(layout.page - 1)].displaySteps;
     for (std::size_t i = 0; i < over.size(); ++i)
       EXPECT_EQ(steps[steps.size() - over.size() + i].kind, StepKind::Overprint);
-    const Screen s = pageScreen(viewer, p.page);
+    const Screen s = pageScreen(viewer, layout.page);
+    std::map<std::pair<int, int>, char> body;
+    for (const PrintedLine& line : printedLines(viewer, layout.page))
+      for (const Placed& cell : line.cells) body[{cell.row, cell.column}] = cell.character;
     for (std::size_t i = 0; i < over.size(); ++i) {
-      const Term& t = p.terms[i];
-      SCOPED_TRACE(std::string(t.term));
-      EXPECT_EQ(over[i].row, t.row);
+      SCOPED_TRACE("row " + std::to_string(entries[i]));
+      EXPECT_EQ(over[i].row, entries[i]);
       EXPECT_EQ(over[i].column, 4);
       EXPECT_EQ(over[i].colour, 2);
-      EXPECT_EQ(over[i].text, t.term);
-      const int length = static_cast<int>(t.term.size());
-      EXPECT_EQ(text(s, t.row, 1, 3 + length + 1), "   " + std::string(t.term) + " ");
-      for (int column = 4; column < 4 + length; ++column) EXPECT_EQ(colour(s, t.row, column), 2) << column;
-      EXPECT_EQ(colour(s, t.row, 4 + length), 7);
-      EXPECT_EQ(colour(s, t.row, 4 + length + 1), 7);
+      ASSERT_GE(over[i].text.size(), 3u);
+      EXPECT_EQ(over[i].text.front(), '[');
+      EXPECT_EQ(over[i].text.back(), ']');
+      EXPECT_EQ(over[i].text.find(']'), over[i].text.size() - 1);
+      // The very characters the body printed there, and a blank after them.
+      const int length = static_cast<int>(over[i].text.size());
+      std::string under;
+      for (int column = 4; column < 4 + length; ++column) under += body[{entries[i], column}];
+      EXPECT_EQ(under, over[i].text);
+      EXPECT_EQ(text(s, entries[i], 1, 3 + length + 1), "   " + std::string(over[i].text) + " ");
+      for (int column = 4; column < 4 + length; ++column) EXPECT_EQ(colour(s, entries[i], column), 2) << column;
     }
   }
   EXPECT_EQ(total, 63u);
-  for (int page = 11; page <= facts.pageCount; ++page) EXPECT_TRUE(overprints(viewer, page).empty()) << page;
-}
-
-TEST(Vardeka, BodyTextOfTheDefinitionPagesIsWhite) {
-  for (const TermPage& p : termPages) {
-    SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = pageScreen(viewer, p.page);
-    for (int row = 1; row <= 21; ++row) {
-      int green = 0;
-      for (const Term& t : p.terms)
-        if (t.row == row) green = static_cast<int>(t.term.size());
-      for (int column = 1; column <= 80; ++column) {
-        if (text(s, row, column, 1) == " " || (column >= 4 && column < 4 + green)) continue;
-        const bool heading = p.page == 2 && row == 1;
-        const bool subHeading = (p.page == 2 && row == 2) || (p.page == 6 && row == 20) || (p.page == 7 && row == 14) ||
-                                (p.page == 9 && row == 14);
-        EXPECT_EQ(colour(s, row, column), heading ? 4 : subHeading ? 2 : 7) << row << "," << column;
-      }
-    }
-  }
-}
-
-// A composed line prints a piece inline, one step per section sign, then
-// its closing piece as a line.
-TEST(Vardeka, ComposedLinesWithSectionSigns) {
-  struct Case {
-    int page;
-    int row;  // the row of the signs
-    std::size_t firstPieceLength;
-    int signs;
-    int signColumn;
-    std::string_view closing;
-    std::string_view shown;  // the row from the last character of the first piece on
-  };
-  const Case cases[] = {
-      {18, 6, 12, 2, 13, "1.1305-1,1319 of the FCC Rules.", " \025\0251.1305-1,1319 "},
-      {18, 10, 48, 2, 49, " 97.121 of this part.", " \025\025 97.121 "},
-      {18, 12, 99, 2, 20, " 0.121(c) the FCC Rules.", " \025\025 0.121(c) "},
-      {26, 18, 179, 1, 20, " 316.", " \025 316."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.row));
-    const auto steps = viewer.pages[static_cast<std::size_t>(c.page - 1)].displaySteps;
-    std::size_t at = 0;
-    while (at < steps.size() && !(steps[at].kind == StepKind::PrintLine && steps[at].text == c.closing)) ++at;
-    ASSERT_LT(at, steps.size());
-    ASSERT_GE(at, static_cast<std::size_t>(c.signs) + 1);
-    for (int k = 1; k <= c.signs; ++k) {
-      EXPECT_EQ(steps[at - static_cast<std::size_t>(k)].kind, StepKind::PrintInline);
-      EXPECT_EQ(steps[at - static_cast<std::size_t>(k)].text, sign);
-    }
-    const DisplayStep& first = steps[at - static_cast<std::size_t>(c.signs) - 1];
-    EXPECT_EQ(first.kind, StepKind::PrintInline);
-    EXPECT_EQ(first.text.size(), c.firstPieceLength);
-
-    const Screen s = pageScreen(viewer, c.page);
-    EXPECT_EQ(text(s, c.row, c.signColumn - 1, static_cast<int>(c.shown.size())), c.shown);
-    for (int k = 0; k < c.signs; ++k) EXPECT_EQ(colour(s, c.row, c.signColumn + k), 7);
-  }
-  // Only these pages print section signs.
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    if (page == 18 || page == 26) continue;
-    for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps)
-      EXPECT_EQ(step.text.find('\025'), std::string_view::npos) << "page " << page;
-  }
-}
-
-TEST(Vardeka, ComposedLinesBeginAsThePagesGiveThem) {
-  const Screen g = pageScreen(viewer, 18);
-  EXPECT_EQ(text(g, 6, 1, 12), blanks(9) + "by ");
-  EXPECT_EQ(text(g, 10, 37, 12), "pursuant to ");
-  EXPECT_EQ(text(g, 12, 1, 19), blanks(9) + "listed in ");
-  const Screen m = pageScreen(viewer, 26);
-  EXPECT_EQ(text(m, 18, 1, 25), blanks(9) + "47 U.S.C. \025 316.");
 }
 
 }  // namespace

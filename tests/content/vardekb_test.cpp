@@ -20,58 +20,6 @@ const ViewerContent& viewer = content::vardekb;
 
 using enum EndThen;
 
-// The menu labels and the page headings do not always agree (97.103, 97.115,
-// 97.121); both are shown as they stand.
-const ProgramFacts facts = {
-    .content = &viewer,
-    .titleRow = {{19, "\xCD", 2},
-                 {20, "{ ", 2},
-                 {22, "SUBPART", 4},
-                 {29, " ", 2},
-                 {30, "[", 2},
-                 {31, "B", 23},
-                 {32, "]", 2},
-                 {33, " ", 2},
-                 {34, "STATION OPERATION STANDARDS", 4},
-                 {61, " }", 2},
-                 {63, "\xCD", 2}},
-    .sections =
-        {{'A', 5, "97.101 General standards", 1, {{1, 32, "GENERAL STANDARDS"}}},
-         {'B', 6, "97.103 Station licensee responsibilities", 2, {{1, 25, "STATION LICENSE RESPONSIBILITIES"}}},
-         {'C', 7, "97.105 Control operator duties", 3, {{1, 31, "CONTROL OPERATOR DUTIES"}}},
-         {'D', 8, "97.107 Alien control operator privileges", 4, {{1, 25, "ALIEN CONTROL OPERATOR PRIVILEGES"}}},
-         {'E', 9, "97.109 Station control", 6, {{1, 34, "STATION CONTROL"}}},
-         {'F', 10, "97.111 Authorized transmissions", 7, {{1, 30, "AUTHORIZED TRANSMISSIONS"}}},
-         {'G', 11, "97.113 Prohibited transmissions", 9, {{1, 28, "PROHIBITED TRANSMISSIONS"}}},
-         {'H', 12, "97.115 Third party traffic", 12, {{1, 30, "THIRD-PARTY COMMUNICATIONS"}}},
-         {'I', 13, "97.117 International communications", 14, {{2, 27, "INTERNATIONAL COMMUNICATIONS"}}},
-         {'J', 14, "97.119 Station identification", 15, {{1, 30, "STATION IDENTIFICATION"}}},
-         {'K', 15, "97.121 Restricted operation", 18, {{1, 31, "RESTRICTED OPERATIONS"}}}},
-    .headingsPlacedByBlanks = true,
-    .returnRow = 17,
-    .returnLabel = "*** Return to Merivane ***",
-    .prompt = PromptShape::ThreePieces,
-    .refusedOnMenu = {"L", "l", "Z", "0", "-", "\r", "\x1b", "\0;"s, "\0H"s, "AB"},
-    .refusedOnPages = {{16, {"X", "r", "\0P"s, " "}}},
-    .pageCount = 18,
-    .continuedPages = {4, 7, 9, 10, 12, 15, 16},
-    .endTitle = {2, 26, "END OF STATION OPERATION STANDARDS"},
-    .optionsRow = 4,
-    .endKeys = {{"R", Rerun},
-                {"r", Rerun},
-                {"Q", HandOver},
-                {"q", HandOver},
-                {"N", Beep},
-                {"n", Beep},
-                {"U", Beep},
-                {"D", Beep},
-                {"\0;"s, Beep},
-                {"\r", Beep}},
-    .clearsBeforeHandOver = false,
-};
-
-INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
 // The blanks before a body line's first row and before each further row.
 struct Indent {
   int first;
@@ -199,10 +147,69 @@ const Layout layouts[] = {
     {18, 1, 14, {{3, lettered}, {6, furtherLettered}, {9, furtherLettered}, {11, furtherLettered}, {12, lettered}}},
 };
 
-TEST(Vardekb, ThePageTableCoversEveryPageInChainOrder) {
-  ASSERT_EQ(viewer.pages.size(), std::size(layouts));
-  for (std::size_t i = 0; i < std::size(layouts); ++i) EXPECT_EQ(layouts[i].page, static_cast<int>(i) + 1);
-}
+const ProgramFacts facts = [] {
+  ProgramFacts f = {
+      .content = &viewer,
+      .titleRow = {{19, "\xCD", 2},
+                   {20, "{ ", 2},
+                   {22, "SUBPART", 4},
+                   {29, " ", 2},
+                   {30, "[", 2},
+                   {31, "B", 23},
+                   {32, "]", 2},
+                   {33, " ", 2},
+                   {34, "STATION OPERATION STANDARDS", 4},
+                   {61, " }", 2},
+                   {63, "\xCD", 2}},
+      .sections = {{'A', 5, 1, {{1, 32}}},
+                   {'B', 6, 2, {{1, 25}}},
+                   {'C', 7, 3, {{1, 31}}},
+                   {'D', 8, 4, {{1, 25}}},
+                   {'E', 9, 6, {{1, 34}}},
+                   {'F', 10, 7, {{1, 30}}},
+                   {'G', 11, 9, {{1, 28}}},
+                   {'H', 12, 12, {{1, 30}}},
+                   {'I', 13, 14, {{2, 27}}},
+                   {'J', 14, 15, {{1, 30}}},
+                   {'K', 15, 18, {{1, 31}}}},
+      .labelTitleColumn = 32,
+      .headingsPlacedByBlanks = true,
+      .returnRow = 17,
+      .returnLabel = "*** Return to Merivane ***",
+      .prompt = PromptShape::ThreePieces,
+      .refusedOnMenu = {"L", "l", "Z", "0", "-", "\r", "\x1b", "\0;"s, "\0H"s, "AB"},
+      .refusedOnPages = {{16, {"X", "r", "\0P"s, " "}}},
+      .pageCount = 18,
+      .continuedPages = {4, 7, 9, 10, 12, 15, 16},
+      .endTitle = {2, 26, "END OF STATION OPERATION STANDARDS"},
+      .optionsRow = 4,
+      .endKeys = {{"R", Rerun},
+                  {"r", Rerun},
+                  {"Q", HandOver},
+                  {"q", HandOver},
+                  {"N", Beep},
+                  {"n", Beep},
+                  {"U", Beep},
+                  {"D", Beep},
+                  {"\0;"s, Beep},
+                  {"\r", Beep}},
+      .clearsBeforeHandOver = false,
+      // A body line may close with a row its padding alone fills, but for
+      // the last row of a page.
+      .paddedRows = PaddedRows::AboveTheLastRow,
+      // The numbers after the signs of page 16 are values, not text.
+      .signs = {{2, 14, 72, 2}, {16, 2, 55, 2, true, 73.682f}, {16, 19, 35, 1, true, 97.9f}},
+      .besideFooter = {{11, 10}},
+  };
+  // A page that opens a section leaves the row below its heading blank.
+  for (const Layout& layout : layouts)
+    f.pageRows.push_back(
+        {layout.page, layout.firstRow, layout.lastRow,
+         sectionOpenedBy(f, layout.page) ? std::vector<int>{layout.firstRow + 1} : std::vector<int>{}});
+  return f;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
 
 // A page that opens a section prints its heading and an empty line before
 // the body; a page that continues one starts its body on row 1.
@@ -245,47 +252,6 @@ TEST(Vardekb, BodyRowsStartAtTheirIndents) {
   }
 }
 
-TEST(Vardekb, RowsOutsideTheBodyStayEmpty) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen s = pageScreen(viewer, layout.page);
-    for (int row = 1; row <= 21; ++row)
-      if (row < layout.firstRow || row > layout.lastRow) {
-        EXPECT_TRUE(rowBlank(s, row)) << row;
-      }
-    EXPECT_FALSE(rowBlank(s, layout.lastRow));
-  }
-}
-
-TEST(Vardekb, BodyTextIsWhiteOnEveryPageOfTheChain) {
-  // Pages that continue a section set no colour: they rely on the white the
-  // browse prompt of the page before leaves.
-  const std::vector<std::string> keys = wholeChain(viewer);
-  const Outcome o = run(viewer, keys);
-  ASSERT_EQ(o.screens.size(), keys.size());
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen& s = o.screens[static_cast<std::size_t>(layout.page)];
-    ASSERT_TRUE(showsPage(viewer, s, layout.page));
-    for (int row = layout.body.front().row; row <= std::min(layout.lastRow, 21); ++row)
-      for (int column = 1; column <= screenColumns; ++column)
-        if (text(s, row, column, 1) != " ") {
-          EXPECT_EQ(colour(s, row, column), 7) << row << "," << column;
-        }
-  }
-}
-
-TEST(Vardekb, PageElevenEndsOnRowTwentyTwoBesideItsFooter) {
-  const Screen s = pageScreen(viewer, 11);
-  EXPECT_EQ(text(s, 22, 1, 18), "         stations.");
-  for (int column = 10; column <= 18; ++column) EXPECT_EQ(colour(s, 22, column), 7);
-  EXPECT_EQ(text(s, 22, 19, 20), std::string(20, ' '));
-  EXPECT_EQ(text(s, 22, 39, 5), "[END]");
-  EXPECT_EQ(colour(s, 22, 39), 4);
-  EXPECT_EQ(colour(s, 22, 41), 7);
-  EXPECT_EQ(colour(s, 22, 43), 4);
-}
-
 TEST(Vardekb, PageFourteenLeavesRowOneEmptyAndEndsUnpadded) {
   const Screen s = pageScreen(viewer, 14);
   EXPECT_TRUE(rowBlank(s, 1));
@@ -299,93 +265,6 @@ TEST(Vardekb, PageFourteenLeavesRowOneEmptyAndEndsUnpadded) {
   EXPECT_NE(last.text.front(), ' ');
   EXPECT_EQ(last.text.find("  "), std::string::npos);  // no padding inside
   EXPECT_EQ(rowText(s, 8), last.text.substr(80) + std::string(73, ' '));
-}
-
-// A composed line: a first piece and the section signs printed inline, maybe
-// a number, and a closing piece.
-struct Composed {
-  int page;
-  int row;  // the row on which the signs stand
-  std::size_t firstPieceLength;
-  int signs;
-  float number;  // 0 where the line prints none
-  std::string_view closing;
-  int signColumn;
-  std::string_view shown;  // from the first sign on
-};
-
-const Composed composedLines[] = {
-    {2, 14, 151, 2, 0.0f, " 0.314", 72, "\025\025 0.314"},
-    {16, 2, 134, 2, 73.682f, "(A) of the", 55, "\025\025 73.682 (A) of the"},
-    {16, 19, 114, 1, 97.9f, "(b) of this Part, an indicator must", 35, "\025 97.9 (b) of this Part, an indicator must"},
-};
-
-// The steps of each line of a page that a PrintLine closes after inline steps.
-std::vector<std::vector<DisplayStep>> inlineRuns(int page) {
-  std::vector<std::vector<DisplayStep>> runs;
-  std::vector<DisplayStep> current;
-  for (const DisplayStep& step : viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps) {
-    if (step.kind == StepKind::PrintInline || step.kind == StepKind::PrintNumber) current.push_back(step);
-    if (step.kind == StepKind::PrintLine) {
-      if (!current.empty()) {
-        current.push_back(step);
-        runs.push_back(current);
-      }
-      current.clear();
-    }
-  }
-  return runs;
-}
-
-TEST(Vardekb, ThreeComposedLinesQuoteRulesBySectionSign) {
-  std::vector<std::vector<DisplayStep>> runs;
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    const auto found = inlineRuns(page);
-    EXPECT_TRUE(found.empty() || page == 2 || page == 16) << page;
-    runs.insert(runs.end(), found.begin(), found.end());
-  }
-  ASSERT_EQ(runs.size(), std::size(composedLines));
-
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const Composed& c = composedLines[i];
-    SCOPED_TRACE("page " + std::to_string(c.page) + " row " + std::to_string(c.row));
-    const std::vector<DisplayStep>& steps = runs[i];
-    const std::size_t count = 1 + static_cast<std::size_t>(c.signs) + (c.number != 0.0f ? 1 : 0) + 1;
-    ASSERT_EQ(steps.size(), count);
-    EXPECT_EQ(steps[0].kind, StepKind::PrintInline);
-    EXPECT_EQ(steps[0].text.size(), c.firstPieceLength);
-    for (int k = 1; k <= c.signs; ++k) {
-      EXPECT_EQ(steps[static_cast<std::size_t>(k)].kind, StepKind::PrintInline);
-      EXPECT_EQ(steps[static_cast<std::size_t>(k)].text, "\025");
-    }
-    if (c.number != 0.0f) {
-      const DisplayStep& number = steps[count - 2];
-      EXPECT_EQ(number.kind, StepKind::PrintNumber);  // held as a value, not as text
-      EXPECT_EQ(number.number, c.number);
-    }
-    EXPECT_EQ(steps.back().kind, StepKind::PrintLine);
-    EXPECT_EQ(steps.back().text, c.closing);
-
-    const Screen s = pageScreen(viewer, c.page);
-    const int width = static_cast<int>(c.shown.size());
-    EXPECT_EQ(text(s, c.row, c.signColumn, width), c.shown);
-    EXPECT_EQ(text(s, c.row, c.signColumn - 1, 1), " ");
-    EXPECT_TRUE(text(s, c.row, c.signColumn + width, 81 - c.signColumn - width).find_first_not_of(' ') ==
-                std::string::npos);
-  }
-}
-
-TEST(Vardekb, ComposedLinesContinueAtTheirIndents) {
-  const Screen two = pageScreen(viewer, 2);
-  EXPECT_EQ(text(two, 14, 1, 8), "       s");
-  EXPECT_EQ(text(two, 14, 57, 14), "in accord with");
-  EXPECT_EQ(text(two, 14, 80, 1), " ");
-  EXPECT_EQ(text(two, 15, 1, 28), "       (x) of the FCC Rules.");
-
-  const Screen sixteen = pageScreen(viewer, 16);
-  EXPECT_EQ(text(sixteen, 2, 1, 14), std::string(13, ' ') + "s");
-  EXPECT_EQ(text(sixteen, 2, 40, 15), "monochrome, of ");
-  EXPECT_EQ(text(sixteen, 19, 1, 34), "         privileges authorized by ");
 }
 
 }  // namespace

@@ -21,56 +21,6 @@ const ViewerContent& viewer = content::vardekc;
 
 using enum EndThen;
 
-const ProgramFacts facts = {
-    .content = &viewer,
-    .titleRow = {{23, "\xCD", 2},
-                 {24, "{ ", 2},
-                 {26, "SUBPART", 4},
-                 {33, " ", 2},
-                 {34, "[", 2},
-                 {35, "C", 23},
-                 {36, "]", 2},
-                 {37, " ", 2},
-                 {38, "SPECIAL OPERATIONS", 4},
-                 {56, " }", 2},
-                 {58, "\xCD", 2}},
-    .sections =
-        {{'A', 6, "97.201 Auxiliary station", 1, {{1, 32, "AUXILIARY OPERATION"}}},
-         {'B', 7, "97.203 Beacon station", 2, {{2, 32, "BEACON OPERATIONS"}}},
-         {'C', 8, "97.205 Repeater station", 4, {{1, 32, "REPEATER STATION"}}},
-         {'D', 9, "97.207 Space station", 6, {{1, 34, "SPACE STATION"}}},
-         {'E', 10, "97.209 Earth station", 8, {{2, 35, "EARTH STATION"}}},
-         {'F', 11, "97.211 Space telecommand station", 9, {{2, 29, "SPACE TELECOMMAND STATION"}}},
-         {'G', 12, "97.213 Telecommand of an amateur station", 10, {{1, 25, "TELECOMMAND OF AN AMATEUR STATION"}}},
-         {'H', 13, "97.215 Telecommand of model craft", 11, {{1, 28, "TELECOMMAND OF MODEL CRAFT"}}},
-         {'I', 14, "97.217 Telementry", 12, {{1, 36, "TELEMENTRY"}}}},
-    .headingsPlacedByBlanks = true,
-    .returnRow = 16,
-    .returnLabel = "*** Return to Merivane ***",
-    .prompt = PromptShape::OneBoxLine,
-    .refusedOnMenu = {"j", "J", "0", "9", "-", "\r", "\x1b", "\0;"s, "\0H"s, "AB"},
-    .refusedOnPages = {},
-    .pageCount = 12,
-    .continuedPages = {2, 4, 6},
-    .endTitle = {2, 29, "END OF SPECIAL OPERATIONS"},
-    .optionsRow = 4,
-    // N on the end screen hands over as Q does.
-    .endKeys = {{"R", Rerun},
-                {"r", Rerun},
-                {"Q", HandOver},
-                {"q", HandOver},
-                {"N", HandOver},
-                {"n", HandOver},
-                {"U", Beep},
-                {"D", Beep},
-                {"x", Beep},
-                {"\r", Beep},
-                {"\0;"s, Beep}},
-    .clearsBeforeHandOver = false,
-};
-
-INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
 // What each line of a page is, and how a body line is indented.
 constexpr LineShape Heading{LineShape::Placed};
 constexpr LineShape Empty{LineShape::Empty};
@@ -143,7 +93,7 @@ const Layout layouts[] = {
     {5,
      1,
      18,
-     {{LetteredMore, 1, 1, "stations is permissible"},
+     {{LetteredMore, 1, 1},
       {Lettered, 2, 4, "(F)"},
       {LetteredMore, 5, 7},
       {Item, 8, 10, "(1)"},
@@ -202,7 +152,7 @@ const Layout layouts[] = {
      19,
      {{Heading, 1, 1},
       {Empty, 2, 2},
-      {Intro, 3, 4, "An amateur station"},
+      {Intro, 3, 4},
       {Empty, 5, 5},
       {Lettered, 6, 8, "(A)"},
       {LetteredMore, 9, 10},
@@ -215,53 +165,74 @@ const Layout layouts[] = {
      12,
      {{Heading, 1, 1},
       {Empty, 2, 2},
-      {Intro, 3, 4, "An amateur station"},
+      {Intro, 3, 4},
       {Empty, 5, 5},
       {Lettered, 6, 8, "(A)"},
       {LetteredMore, 9, 9},
       {Lettered, 10, 11, "(B)"},
       {Lettered, 12, 12, "(C)"}}},
-    {12, 1, 5, {{Heading, 1, 1}, {Empty, 2, 2}, {Intro, 3, 5, "Telemetry"}}},
+    {12, 1, 5, {{Heading, 1, 1}, {Empty, 2, 2}, {Intro, 3, 5}}},
 };
 
-TEST(Vardekc, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts); }
-
-TEST(Vardekc, PagesUseTheirRowsOnlyWithWhiteBody) {
+const ProgramFacts facts = [] {
+  ProgramFacts f = {
+      .content = &viewer,
+      .titleRow = {{23, "\xCD", 2},
+                   {24, "{ ", 2},
+                   {26, "SUBPART", 4},
+                   {33, " ", 2},
+                   {34, "[", 2},
+                   {35, "C", 23},
+                   {36, "]", 2},
+                   {37, " ", 2},
+                   {38, "SPECIAL OPERATIONS", 4},
+                   {56, " }", 2},
+                   {58, "\xCD", 2}},
+      .sections = {{'A', 6, 1, {{1, 32}}},
+                   {'B', 7, 2, {{2, 32}}},
+                   {'C', 8, 4, {{1, 32}}},
+                   {'D', 9, 6, {{1, 34}}},
+                   {'E', 10, 8, {{2, 35}}},
+                   {'F', 11, 9, {{2, 29}}},
+                   {'G', 12, 10, {{1, 25}}},
+                   {'H', 13, 11, {{1, 28}}},
+                   {'I', 14, 12, {{1, 36}}}},
+      .labelTitleColumn = 32,
+      .headingsPlacedByBlanks = true,
+      .returnRow = 16,
+      .returnLabel = "*** Return to Merivane ***",
+      .prompt = PromptShape::OneBoxLine,
+      .refusedOnMenu = {"j", "J", "0", "9", "-", "\r", "\x1b", "\0;"s, "\0H"s, "AB"},
+      .refusedOnPages = {},
+      .pageCount = 12,
+      .continuedPages = {2, 4, 6},
+      .endTitle = {2, 29, "END OF SPECIAL OPERATIONS"},
+      .optionsRow = 4,
+      // N on the end screen hands over as Q does.
+      .endKeys = {{"R", Rerun},
+                  {"r", Rerun},
+                  {"Q", HandOver},
+                  {"q", HandOver},
+                  {"N", HandOver},
+                  {"n", HandOver},
+                  {"U", Beep},
+                  {"D", Beep},
+                  {"x", Beep},
+                  {"\r", Beep},
+                  {"\0;"s, Beep}},
+      .clearsBeforeHandOver = false,
+  };
   for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Section* opened = sectionOpenedBy(facts, layout.page);
-    const Screen s = pageScreen(viewer, layout.page);
-    for (int row = 1; row <= 21; ++row) {
-      if (row < layout.firstRow || row > layout.lastRow) {
-        EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
-        continue;
-      }
-      bool empty = false;
-      for (const PageLine& line : layout.lines)
-        empty = empty || (line.shape.what == LineShape::Empty && line.first == row);
-      EXPECT_EQ(rowBlank(s, row), empty) << "row " << row;
-      const int expected = opened && row == opened->heading.front().row ? 4 : 7;
-      for (int column = 1; column <= 80; ++column)
-        if (text(s, row, column, 1) != " ") {
-          EXPECT_EQ(colour(s, row, column), expected) << row << "," << column;
-        }
-    }
+    PageRows& rows = f.pageRows.emplace_back(PageRows{layout.page, layout.firstRow, layout.lastRow});
+    for (const PageLine& line : layout.lines)
+      if (line.shape.what == LineShape::Empty) rows.blank.push_back(line.first);
   }
-}
+  return f;
+}();
 
-// Continuing pages print in the white the page before leaves.
-TEST(Vardekc, ContinuingPagesSetNoColourAndNoPagePrintsOverItsText) {
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
-    for (const DisplayStep& step : steps) {
-      EXPECT_NE(step.kind, StepKind::Overprint);
-      EXPECT_EQ(step.text.find('\025'), std::string_view::npos);
-    }
-    if (sectionOpenedBy(facts, page)) continue;
-    for (const DisplayStep& step : steps) EXPECT_NE(step.kind, StepKind::SetColour);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
+
+TEST(Vardekc, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts); }
 
 }  // namespace
 }  // namespace vardek::testing

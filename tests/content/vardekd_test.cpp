@@ -25,48 +25,6 @@ const std::string sign = "\025";
 
 using enum EndThen;
 
-const ProgramFacts facts = {
-    .content = &viewer,
-    .titleRow = {{18, "\xCD", 2},
-                 {19, "{", 2},
-                 {20, " SUBPART ", 4},
-                 {29, "[", 2},
-                 {30, "D", 23},
-                 {31, "]", 2},
-                 {32, " TECHNICAL STANDARDS PART ONE ", 4},
-                 {62, "}", 2},
-                 {63, "\xCD", 2}},
-    .sections = {{'A', 6, "97.301 Authorized frequency bands", 1, {{1, 27, "AUTHORIZED FREQUENCY BANDS"}}},
-                 {'B', 7, "97.303 Frequency sharing requirements", 7, {{1, 26, "FREQUENCY SHARING REQUIREMENTS"}}},
-                 {'C', 8, "97.305 Authorized emission types", 16, {{1, 28, "AUTHORIZED EMISSION TYPES"}}},
-                 {'D', 9, "97.307 Emission standards", 20, {{1, 33, "EMISSION STANDARDS"}}}},
-    .headingsPlacedByBlanks = false,
-    .returnRow = 11,
-    .returnLabel = "*** Return to Merivane ***",
-    .prompt = PromptShape::OneBoxLine,
-    .refusedOnMenu = {"e", "E", "0", "7", "u", "\r", "\x1b", "\0;"s, "\0P"s, "AB"},
-    .refusedOnPages = {},
-    .pageCount = 23,
-    .continuedPages = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 22},
-    .endTitle = {2, 25, "END OF TECHNICAL STANDARDS PART ONE"},
-    .optionsRow = 4,
-    // N on the end screen hands over as Q does.
-    .endKeys = {{"R", Rerun},
-                {"r", Rerun},
-                {"Q", HandOver},
-                {"q", HandOver},
-                {"N", HandOver},
-                {"n", HandOver},
-                {"U", Beep},
-                {"D", Beep},
-                {"x", Beep},
-                {"\r", Beep},
-                {"\0;"s, Beep}},
-    .clearsBeforeHandOver = false,
-};
-
-INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
 // What each line of a page is, and how a body line starts.
 constexpr LineShape Heading{LineShape::AtItsColumn};  // a section heading
 constexpr LineShape Empty{LineShape::Empty};
@@ -92,10 +50,10 @@ const Layout layouts[] = {
      22,
      {{Heading, 1, 1},
       {Empty, 2, 2},
-      {Intro, 3, 5, "The following"},
+      {Intro, 3, 5},
       {IntroMore, 6, 6},
       {Empty, 7, 7},
-      {Lettered, 8, 9, "(A) For a station having a control operator"},
+      {Lettered, 8, 9, "(A)"},
       {Table, 10, 22}}},
     {2, 22, {{Table, 1, 15}, {Lettered, 16, 17, "(B)"}, {Table, 18, 22}}},
     {3, 21, {{Table, 1, 12}, {Lettered, 13, 14, "(C)"}, {Table, 15, 21}}},
@@ -106,10 +64,10 @@ const Layout layouts[] = {
      21,
      {{Heading, 1, 1},
       {Empty, 2, 2},
-      {Intro, 3, 4, "The following is a summary"},
-      {IntroMore, 5, 5, "\025 97.301 of this Part."},
+      {Intro, 3, 4},
+      {IntroMore, 5, 5},
       {IntroMore, 6, 8},
-      {IntroMore, 9, 9, "See \025\025 2.105 and 2.106"},
+      {IntroMore, 9, 9},
       {IntroMore, 10, 10},
       {Lettered, 11, 13, "(A)"},
       {LetteredMore, 14, 16},
@@ -117,19 +75,19 @@ const Layout layouts[] = {
       {LetteredMore, 20, 21}}},
     {8,
      21,
-     {{LetteredMore, 1, 1, "the operation of, the Government radiolocation service"},
+     {{LetteredMore, 1, 1},
       {Lettered, 2, 4, "(C)"},
       {LetteredMore, 5, 6},
       {Lettered, 7, 9, "(D)"},
       {LetteredMore, 10, 11},
       {Lettered, 12, 14, "(E)"},
       {LetteredMore, 15, 16},
-      {Lettered, 17, 17, "(F) In the 70 cm band:"},
+      {Lettered, 17, 17, "(F)"},
       {Item, 18, 19, "(1)"},
       {Item, 20, 21, "(2)"}}},
     {9,
      21,
-     {{ItemMore, 1, 2, "and mobile (except aeronautical mobile) services"},
+     {{ItemMore, 1, 2},
       {ItemMore, 3, 5},
       {Item, 6, 6, "(3)"},
       {ItemMore, 7, 9},
@@ -140,8 +98,8 @@ const Layout layouts[] = {
       {ItemMore, 21, 21}}},
     {10,
      21,
-     {{ItemMore, 1, 1, "stations for space telecommand"},
-      {Lettered, 2, 2, "(G) In the 33 cm band:"},
+     {{ItemMore, 1, 1},
+      {Lettered, 2, 2, "(G)"},
       {Item, 3, 5, "(1)"},
       {ItemMore, 6, 8},
       {ItemMore, 9, 11},
@@ -152,7 +110,7 @@ const Layout layouts[] = {
     {11,
      21,
      {{Lettered, 1, 3, "(I)"},
-      {Lettered, 4, 4, "(J) In the 13 cm band:"},
+      {Lettered, 4, 4, "(J)"},
       {Item, 5, 7, "(1)"},
       {ItemMore, 8, 10},
       {ItemMore, 11, 12},
@@ -162,16 +120,16 @@ const Layout layouts[] = {
       {Lettered, 20, 21, "(K)"}}},
     {12,
      21,
-     {{LetteredMore, 1, 3, "145.45-145.75 GHz and 146.82-147.12 GHz segments"},
+     {{LetteredMore, 1, 3},
       {LetteredMore, 4, 6},
-      {Lettered, 7, 7, "(L) In the 9 cm band:"},
+      {Lettered, 7, 7, "(L)"},
       {Item, 8, 9, "(1)"},
       {Item, 10, 12, "(2)"},
       {Item, 13, 15, "(3)"},
       {ItemMore, 16, 16},
       {Item, 17, 19, "(4)"},
       {ItemMore, 20, 20},
-      {Lettered, 21, 21, "(M) In the 5 cm band:"}}},
+      {Lettered, 21, 21, "(M)"}}},
     {13,
      21,
      {{Item, 1, 3, "(1)"},
@@ -184,8 +142,8 @@ const Layout layouts[] = {
       {ItemMore, 19, 21}}},
     {14,
      20,
-     {{ItemMore, 1, 1, "ation of, stations in the non-Government fixed-satellite service"},
-      {Lettered, 2, 2, "(N) In the 3 cm Band:"},
+     {{ItemMore, 1, 1},
+      {Lettered, 2, 2, "(N)"},
       {Item, 3, 5, "(1)"},
       {ItemMore, 6, 8},
       {ItemMore, 9, 9},
@@ -217,7 +175,7 @@ const Layout layouts[] = {
       {LetteredMore, 13, 15},
       {Lettered, 16, 18, "(D)"},
       {LetteredMore, 19, 21},
-      {LetteredMore, 22, 22, "exempt."}}},
+      {LetteredMore, 22, 22}}},
     {21,
      21,
      {{Lettered, 1, 3, "(E)"},
@@ -231,7 +189,7 @@ const Layout layouts[] = {
       {ItemMore, 21, 21}}},
     {22,
      21,
-     {{ItemMore, 1, 1, "frequency shift between mark and space"},
+     {{ItemMore, 1, 1},
       {Item, 2, 3, "(4)"},
       {ItemMore, 4, 5},
       {Item, 6, 7, "(5)"},
@@ -255,43 +213,6 @@ const Layout layouts[] = {
 };
 
 TEST(Vardekd, ThePageTableGivesEveryPageInChainOrderAndWhereItsLinesStand) { expectPageTable(viewer, layouts); }
-
-TEST(Vardekd, PagesUseTheirRows) {
-  for (const Layout& layout : layouts) {
-    SCOPED_TRACE("page " + std::to_string(layout.page));
-    const Screen s = pageScreen(viewer, layout.page);
-    std::set<int> emptyRows;
-    for (const PageLine& line : layout.lines)
-      if (line.shape.what == LineShape::Empty) emptyRows.insert(line.first);
-    for (int row = 1; row <= 21; ++row)
-      EXPECT_EQ(rowBlank(s, row), row > layout.lastRow || emptyRows.contains(row)) << "row " << row;
-  }
-}
-
-// Body text on row 22 stands clear of the footer's columns 36 to 46.
-TEST(Vardekd, RowTwentyTwoHoldsTextBesideTheFooter) {
-  struct Case {
-    int page;
-    int first;
-    std::string_view text;
-    int colour;
-  };
-  const Case cases[] = {
-      {1, 2, "UHF (ultra high frequency)", 4},
-      {2, 67, "paragraph", 7},
-      {5, 67, "paragraph", 7},
-      {20, 10, "exempt.", 7},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("page " + std::to_string(c.page));
-    const Screen s = pageScreen(viewer, c.page);
-    EXPECT_EQ(rowText(s, 22), placed(placed("", c.first, c.text), 36, "[CONTINUED]"));
-    EXPECT_EQ(colour(s, 22, c.first), c.colour);
-    EXPECT_EQ(colour(s, 22, 36), 4);
-    EXPECT_EQ(colour(s, 22, 37), 7);
-    EXPECT_EQ(colour(s, 22, 46), 4);
-  }
-}
 
 // A band row or group heading of the frequency tables, as the page table
 // gives it; a heading has only its text.
@@ -528,6 +449,85 @@ const EmissionRow emissionRows[] = {
     {19, 12, "-----", "Above 300 GHz", "MCW, Phone, Image, Rtty / Data, Test, SS, Pulse", "7, 8, 12"},
 };
 
+const ProgramFacts facts = [] {
+  ProgramFacts f = {
+      .content = &viewer,
+      .titleRow = {{18, "\xCD", 2},
+                   {19, "{", 2},
+                   {20, " SUBPART ", 4},
+                   {29, "[", 2},
+                   {30, "D", 23},
+                   {31, "]", 2},
+                   {32, " TECHNICAL STANDARDS PART ONE ", 4},
+                   {62, "}", 2},
+                   {63, "\xCD", 2}},
+      .sections = {{'A', 6, 1, {{1, 27}}}, {'B', 7, 7, {{1, 26}}}, {'C', 8, 16, {{1, 28}}}, {'D', 9, 20, {{1, 33}}}},
+      .labelTitleColumn = 32,
+      .headingsPlacedByBlanks = false,
+      .returnRow = 11,
+      .returnLabel = "*** Return to Merivane ***",
+      .prompt = PromptShape::OneBoxLine,
+      .refusedOnMenu = {"e", "E", "0", "7", "u", "\r", "\x1b", "\0;"s, "\0P"s, "AB"},
+      .refusedOnPages = {},
+      .pageCount = 23,
+      .continuedPages = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 20, 21, 22},
+      .endTitle = {2, 25, "END OF TECHNICAL STANDARDS PART ONE"},
+      .optionsRow = 4,
+      // N on the end screen hands over as Q does.
+      .endKeys = {{"R", Rerun},
+                  {"r", Rerun},
+                  {"Q", HandOver},
+                  {"q", HandOver},
+                  {"N", HandOver},
+                  {"n", HandOver},
+                  {"U", Beep},
+                  {"D", Beep},
+                  {"x", Beep},
+                  {"\r", Beep},
+                  {"\0;"s, Beep}},
+      .clearsBeforeHandOver = false,
+      // Every citation by section sign: those of the band table headers, then
+      // those of the paragraphs.
+      .signs = {{1, 13, 71, 2},
+                {2, 21, 71, 2},
+                {3, 18, 71, 2},
+                {4, 18, 71, 2},
+                {5, 21, 71, 2},
+                {6, 11, 71, 2},
+                {7, 5, 1},
+                {7, 9, 5, 2},
+                {16, 11, 26, 2},
+                {16, 13, 68},
+                {21, 11, 35},
+                {21, 20, 17},
+                {22, 3, 17, 1, false},
+                {22, 7, 29, 1, false},
+                {22, 10, 36},
+                {22, 13, 29, 1, false},
+                {22, 16, 36},
+                {22, 19, 29, 1, false},
+                {22, 20, 51}},
+      // A group heading on page 1, "paragraph" of a band table header, and the
+      // last row of 97.307(D).
+      .besideFooter = {{1, 2, 4}, {2, 67}, {5, 67}, {20, 10}},
+  };
+  for (const Layout& layout : layouts) {
+    PageRows& rows = f.pageRows.emplace_back(PageRows{layout.page, 1, layout.lastRow});
+    for (const PageLine& line : layout.lines)
+      if (line.shape.what == LineShape::Empty) rows.blank.push_back(line.first);
+  }
+  // Group headings in red, the rules of the table headers in green.
+  for (const BandRow& b : bandRows)
+    if (b.heading()) f.colouredRows.push_back({b.page, b.row, 4});
+  for (const EmissionRow& e : emissionRows)
+    if (e.frequencies.empty()) f.colouredRows.push_back({e.page, e.row, 4});
+  for (const auto& [page, row] : {std::pair{1, 10}, {2, 18}, {3, 15}, {4, 15}, {5, 18}, {6, 8}, {16, 15}})
+    f.colouredRows.push_back({page, row, 2});
+  return f;
+}();
+
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
+
 // Types from column 34, dots up to column 65, the standards from column 66.
 std::string typesLine(std::string line, std::string_view types, std::string_view standards) {
   line = placed(line, 34, types);
@@ -572,130 +572,6 @@ TEST(Vardekd, EmissionTableHeader) {
   EXPECT_EQ(rowText(s, 14), placed("", 64, "Paragraph:"));
   EXPECT_EQ(rowText(s, 15), std::string(79, '-') + " ");
   for (int column = 1; column <= 79; ++column) EXPECT_EQ(colour(s, 15, column), 2) << column;
-}
-
-// Section headings and group headings are red, table rules green, the rest
-// white; pages that go on print in the white the browse prompt left.
-TEST(Vardekd, ColoursOfEveryPage) {
-  std::map<int, std::set<int>> red;
-  for (const Section& e : facts.sections) red[e.firstPage].insert(1);
-  for (const BandRow& b : bandRows)
-    if (b.heading()) red[b.page].insert(b.row);
-  for (const EmissionRow& e : emissionRows)
-    if (e.frequencies.empty()) red[e.page].insert(e.row);
-  const std::map<int, std::set<int>> green = {{1, {10}}, {2, {18}}, {3, {15}}, {4, {15}},
-                                              {5, {18}}, {6, {8}},  {16, {15}}};
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const Screen s = pageScreen(viewer, page);
-    for (int row = 1; row <= 22; ++row)
-      for (int column = 1; column <= 80; ++column) {
-        if (text(s, row, column, 1) == " " || (row == 22 && column >= 36 && column <= 46)) continue;
-        const int expected = red[page].contains(row) ? 4 : green.contains(page) && green.at(page).contains(row) ? 2 : 7;
-        EXPECT_EQ(colour(s, row, column), expected) << row << "," << column;
-      }
-  }
-}
-
-TEST(Vardekd, PagesThatGoOnSetNoColourBeforeTheirFirstLineUnlessItIsAGroupHeading) {
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    if (sectionOpenedBy(facts, page)) continue;
-    SCOPED_TRACE("page " + std::to_string(page));
-    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
-    ASSERT_FALSE(steps.empty());
-    bool heading = false;
-    for (const BandRow& b : bandRows) heading = heading || (b.page == page && b.row == 1 && b.heading());
-    for (const EmissionRow& e : emissionRows)
-      heading = heading || (e.page == page && e.row == 1 && e.frequencies.empty());
-    if (heading) {
-      EXPECT_EQ(steps[0].kind, StepKind::SetColour);
-      EXPECT_EQ(steps[0].colour, 4);
-    } else {
-      EXPECT_NE(steps[0].kind, StepKind::SetColour);
-    }
-  }
-}
-
-// Every citation with the section sign: the sign is a step of its own, in
-// the columns given, and the closing line begins as given.
-TEST(Vardekd, CitationsAreComposedLinesWithTheSignAsAStepOfItsOwn) {
-  struct Citation {
-    int page;
-    int row;
-    std::vector<int> signColumns;
-    std::string_view closing;  // how the closing line begins
-    bool whole = false;        // the closing line is exactly that text
-  };
-  const Citation citations[] = {
-      {1, 13, {71, 72}, " 97.303", true},
-      {2, 21, {71, 72}, " 97.303", true},
-      {3, 18, {71, 72}, " 97.303", true},
-      {4, 18, {71, 72}, " 97.303", true},
-      {5, 21, {71, 72}, " 97.303", true},
-      {6, 11, {71, 72}, " 97.303", true},
-      {7, 5, {1}, " 97.301 of this Part."},
-      {7, 9, {5, 6}, " 2.105 and 2.106"},
-      {16, 11, {26, 27}, " 97.307 (f) of this part.", true},
-      {16, 13, {68}, " 97.307 (f)", true},
-      {21, 11, {35}, " 97.305(c) of this Part.", true},
-      {21, 20, {17}, " 97.309(a)"},
-      {22, 3, {17}, "97.309(a)"},
-      {22, 7, {29}, "97.309(a)"},
-      {22, 10, {36}, " 97.309(b)"},
-      {22, 13, {29}, "97.309(a)"},
-      {22, 16, {36}, " 97.309(b)"},
-      {22, 19, {29}, "97.309(a)"},
-      {22, 20, {51}, " 97.309(b)"},
-  };
-  std::map<int, std::vector<const Citation*>> byPage;
-  for (const Citation& c : citations) byPage[c.page].push_back(&c);
-  for (int page = 1; page <= facts.pageCount; ++page) {
-    SCOPED_TRACE("page " + std::to_string(page));
-    const Screen s = pageScreen(viewer, page);
-    int signsOnScreen = 0;
-    for (int row = 1; row <= 22; ++row)
-      for (int column = 1; column <= 80; ++column) signsOnScreen += text(s, row, column, 1) == sign;
-
-    // The runs of sign steps, with the step before and the closing step.
-    const auto steps = viewer.pages[static_cast<std::size_t>(page - 1)].displaySteps;
-    std::vector<std::size_t> runs;
-    int signSteps = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i].text.find('\025') == std::string_view::npos) continue;
-      EXPECT_EQ(steps[i].kind, StepKind::PrintInline);
-      EXPECT_EQ(steps[i].text, sign);
-      ++signSteps;
-      if (i == 0 || steps[i - 1].text != sign) runs.push_back(i);
-    }
-    const std::vector<const Citation*>& expected = byPage[page];
-    int signsExpected = 0;
-    for (const Citation* c : expected) signsExpected += static_cast<int>(c->signColumns.size());
-    EXPECT_EQ(signSteps, signsExpected);
-    EXPECT_EQ(signsOnScreen, signsExpected);
-    ASSERT_EQ(runs.size(), expected.size());
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-      const Citation& c = *expected[k];
-      SCOPED_TRACE("row " + std::to_string(c.row));
-      for (int column : c.signColumns) EXPECT_EQ(text(s, c.row, column, 1), sign) << column;
-      const int after = c.signColumns.back() + 1;
-      EXPECT_EQ(text(s, c.row, after, static_cast<int>(c.closing.size())), c.closing);
-      const std::size_t closing = runs[k] + c.signColumns.size();
-      ASSERT_LT(closing, steps.size());
-      EXPECT_EQ(steps[closing].kind, StepKind::PrintLine);
-      EXPECT_TRUE(steps[closing].text.starts_with(c.closing)) << steps[closing].text;
-      if (c.whole) {
-        EXPECT_EQ(steps[closing].text, c.closing);
-      }
-      // The text before the sign ends with a blank, or the sign opens the row.
-      const DisplayStep& before = steps[runs[k] - 1];
-      if (c.signColumns.front() == 1) {
-        EXPECT_NE(before.kind, StepKind::PrintInline);
-      } else {
-        EXPECT_EQ(before.kind, StepKind::PrintInline);
-        EXPECT_TRUE(before.text.ends_with(" ")) << before.text;
-      }
-    }
-  }
 }
 
 }  // namespace

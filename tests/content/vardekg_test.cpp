@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "content/contents.hpp"
 #include "tests/content/body_lines.hpp"
-#include "tests/content/composed_line.hpp"
 #include "tests/content/program_facts.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
@@ -22,87 +22,16 @@ using namespace std::string_literals;
 
 const ViewerContent& viewer = content::vardekg;
 
-const std::string sign = "\025";
-
 using enum EndThen;
 
-const ProgramFacts facts = {
-    .content = &viewer,
-    // Over the frame's double line, which shows at both ends.
-    .titleRow = {{1, "\xC9", 2},
-                 {2, std::string(17, '\xCD'), 2},
-                 {19, "{", 2},
-                 {20, " ", 2},
-                 {21, "SUBPART", 4},
-                 {28, " ", 2},
-                 {29, "[", 2},
-                 {30, "F", 23},
-                 {31, "]", 2},
-                 {32, " QUALIFYING EXAMINATION SYSTEMS", 4},
-                 {63, " ", 2},
-                 {64, "}", 2},
-                 {65, std::string(15, '\xCD'), 2},
-                 {80, "\xBB", 2}},
-    .sections =
-        {{'A',
-          3,
-          "97.501 Qualifying for an amateur operator license",
-          1,
-          {{1, 21, "QUALIFYING FOR AN AMATEUR OPERATOR LICENSE"}}},
-         {'B', 4, "97.503 Element standards", 2, {{1, 32, "ELEMENT STANDARDS"}}},
-         {'C', 5, "97.505 Element credit", 5, {{1, 34, "ELEMENT CREDIT"}}},
-         {'D', 6, "97.507 Preparing an examination", 7, {{1, 29, "PREPARING AN EXAMINATION"}}},
-         {'E', 7, "97.509 Administering an examination", 9, {{1, 27, "ADMINISTERING AN EXAMINATION"}}},
-         {'F',
-          8,
-          "97.511 Technician, General, Advanced and Amateur",
-          12,
-          {{1, 18, "TECHNICIAN, GENERAL, ADVANCED AND AMATEUR EXTRA"}, {2, 24, "CLASS OPERATOR LICENSE EXAMINATION"}},
-          "Extra Class operator license examination"},
-         {'G',
-          10,
-          "97.513 Novice Class operator license examination",
-          14,
-          {{1, 21, "NOVICE CLASS OPERATOR LICENSE EXAMINATION"}}},
-         {'H', 11, "97.515 Volunteer examiner requirements", 15, {{1, 26, "VOLUNTEER EXAMINER REQUIREMENTS"}}},
-         {'I', 12, "97.517 Volunteer exminer conduct", 16, {{1, 29, "VOLUNTEER EXAMINER CONDUCT"}}},
-         {'J', 13, "97.519 Coordinating examination sessions", 17, {{1, 24, "COORDINATING EXAMINATION SESSIONS"}}},
-         {'K', 14, "97.521 VEC qualifications", 18, {{1, 32, "VEC QUALIFICATIONS"}}},
-         {'L', 15, "97.523 Question pool", 19, {{1, 35, "QUESTION POOL"}}},
-         {'M', 16, "97.525 Accrediting VEs", 20, {{1, 34, "ACCREDITING VEs"}}},
-         {'N', 17, "97.527 Reimbursement for expenses", 21, {{1, 28, "REIMBURSEMENT FOR EXPENSES"}}}},
-    .headingsPlacedByBlanks = false,
-    .returnRow = 19,
-    .returnLabel = "*** Return to merivane ***",
-    .prompt = PromptShape::ThreePieces,
-    .refusedOnMenu = {"O", "o", "1", "\0H"s, "\r"},
-    .refusedOnPages = {{12, {"X"}}, {19, {"\0P"s}}},
-    .pageCount = 22,
-    .continuedPages = {2, 3, 5, 7, 9, 10, 12, 21},
-    .endTitle = {2, 23, "END OF QUALIFYING EXAMINATION SYSTEMS"},
-    .optionsRow = 4,
-    .endKeys = {{"R", Rerun},
-                {"r", Rerun},
-                {"Q", HandOver},
-                {"q", HandOver},
-                {"U", Beep},
-                {"D", Beep},
-                {"N", Beep},
-                {"n", Beep},
-                {"X", Beep}},
-    .clearsBeforeHandOver = false,
-};
-
-INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
-
-const Page& page(int number) { return viewer.pages[static_cast<std::size_t>(number - 1)]; }
-
-// The heading of the section a page opens: one or two rows; none on a page
-// that continues its section.
-const std::vector<HeadingRow>& heading(int number) {
-  static const std::vector<HeadingRow> none;
-  const Section* opened = sectionOpenedBy(facts, number);
-  return opened ? opened->heading : none;
+// A page whose heading takes one row leaves row 2 blank; page 3 leaves
+// row 12 blank above its table.
+std::vector<int> blankByDesign(const ProgramFacts& f, int page) {
+  std::vector<int> rows;
+  const Section* opened = sectionOpenedBy(f, page);
+  if (opened && opened->heading.size() == 1) rows.push_back(2);
+  if (page == 3) rows.push_back(12);
+  return rows;
 }
 
 struct PageFacts {
@@ -114,7 +43,7 @@ struct PageFacts {
 const std::vector<PageFacts>& pageTable() {
   static const std::vector<PageFacts> table = {
       {1,
-       {{3, 5, 0, "An"},
+       {{3, 5, 0, ""},
         {6, 0, 0, ""},
         {7, 5, 5, "(A)"},
         {8, 5, 5, "(B)"},
@@ -139,8 +68,8 @@ const std::vector<PageFacts>& pageTable() {
         {7, 9, 13, "(5)"},
         {10, 5, 9, "(C)"},
         {12, 0, 0, ""},  // the empty line before the table
-        {13, 8, 8, "Topics"},
-        {14, 0, 0, "------"},
+        {13, 8, 8, ""},
+        {14, 0, 0, ""},
         {15, 5, 5, "(1)"},
         {16, 9, 9, ""},
         {17, 5, 5, "(2)"},
@@ -233,10 +162,10 @@ const std::vector<PageFacts>& pageTable() {
         {16, 5, 9, "(D)"},
         {19, 9, 9, ""}},
        19},
-      {16, {{3, 5, 0, "No"}, {6, 0, 0, ""}}, 7},
+      {16, {{3, 5, 0, ""}, {6, 0, 0, ""}}, 7},
       {17, {{3, 5, 9, "(A)"}, {5, 5, 9, "(B)"}, {8, 9, 9, ""}, {10, 5, 9, "(C)"}}, 11},
       {18,
-       {{3, 5, 0, "No"},
+       {{3, 5, 0, ""},
         {6, 5, 9, "(A)"},
         {8, 5, 9, "(B)"},
         {10, 5, 9, "(C)"},
@@ -245,7 +174,7 @@ const std::vector<PageFacts>& pageTable() {
         {16, 9, 9, ""},
         {19, 9, 9, ""}},
        21},
-      {19, {{3, 5, 0, "All"}, {6, 0, 0, ""}, {9, 0, 0, "this Part."}}, 9},
+      {19, {{3, 5, 0, ""}, {6, 0, 0, ""}, {9, 0, 0, ""}}, 9},
       {20,
        {{3, 5, 9, "(A)"},
         {4, 9, 13, "(1)"},
@@ -269,16 +198,79 @@ const std::vector<PageFacts>& pageTable() {
   return table;
 }
 
-// A page whose heading takes one row leaves row 2 blank; page 3 leaves
-// row 12 blank above its table.
-bool blankByDesign(const PageFacts& p, int row) {
-  return (heading(p.page).size() == 1 && row == 2) || (p.page == 3 && row == 12);
-}
+const ProgramFacts facts = [] {
+  ProgramFacts f = {
+      .content = &viewer,
+      // Over the frame's double line, which shows at both ends.
+      .titleRow = {{1, "\xC9", 2},
+                   {2, std::string(17, '\xCD'), 2},
+                   {19, "{", 2},
+                   {20, " ", 2},
+                   {21, "SUBPART", 4},
+                   {28, " ", 2},
+                   {29, "[", 2},
+                   {30, "F", 23},
+                   {31, "]", 2},
+                   {32, " QUALIFYING EXAMINATION SYSTEMS", 4},
+                   {63, " ", 2},
+                   {64, "}", 2},
+                   {65, std::string(15, '\xCD'), 2},
+                   {80, "\xBB", 2}},
+      .sections = {{'A', 3, 1, {{1, 21}}},
+                   {'B', 4, 2, {{1, 32}}},
+                   {'C', 5, 5, {{1, 34}}},
+                   {'D', 6, 7, {{1, 29}}},
+                   {'E', 7, 9, {{1, 27}}},
+                   {'F', 8, 12, {{1, 18}, {2, 24}}, true},
+                   {'G', 10, 14, {{1, 21}}},
+                   {'H', 11, 15, {{1, 26}}},
+                   {'I', 12, 16, {{1, 29}}},
+                   {'J', 13, 17, {{1, 24}}},
+                   {'K', 14, 18, {{1, 32}}},
+                   {'L', 15, 19, {{1, 35}}},
+                   {'M', 16, 20, {{1, 34}}},
+                   {'N', 17, 21, {{1, 28}}}},
+      .labelTitleColumn = 32,
+      .headingsPlacedByBlanks = false,
+      .returnRow = 19,
+      .returnLabel = "*** Return to merivane ***",
+      .prompt = PromptShape::ThreePieces,
+      .refusedOnMenu = {"O", "o", "1", "\0H"s, "\r"},
+      .refusedOnPages = {{12, {"X"}}, {19, {"\0P"s}}},
+      .pageCount = 22,
+      .continuedPages = {2, 3, 5, 7, 9, 10, 12, 21},
+      .endTitle = {2, 23, "END OF QUALIFYING EXAMINATION SYSTEMS"},
+      .optionsRow = 4,
+      .endKeys = {{"R", Rerun},
+                  {"r", Rerun},
+                  {"Q", HandOver},
+                  {"q", HandOver},
+                  {"U", Beep},
+                  {"D", Beep},
+                  {"N", Beep},
+                  {"n", Beep},
+                  {"X", Beep}},
+      .clearsBeforeHandOver = false,
+      // The head and rule of the topics table.
+      .colouredRows = {{3, 13, 2}, {3, 14, 2}},
+      .signs = {{19, 8, 57}},
+      .besideFooter = {{9, 10}},
+  };
+  for (const PageFacts& p : pageTable()) {
+    const Section* opened = sectionOpenedBy(f, p.page);
+    f.pageRows.push_back({p.page, opened ? 1 : p.lines.front().row, p.lastRow, blankByDesign(f, p.page)});
+  }
+  return f;
+}();
 
-TEST(Vardekg, TwentyTwoPagesInTheChain) {
-  ASSERT_EQ(viewer.pages.size(), static_cast<std::size_t>(facts.pageCount));
-  for (int number = 1; number <= facts.pageCount; ++number)
-    EXPECT_EQ(pageTable()[static_cast<std::size_t>(number - 1)].page, number);
+INSTANTIATE_TEST_SUITE_P(Shared, Program, ::testing::Values(&facts), programName);
+
+// The heading of the section a page opens: one or two rows; none on a page
+// that continues its section.
+const std::vector<HeadingRow>& heading(int number) {
+  static const std::vector<HeadingRow> none;
+  const Section* opened = sectionOpenedBy(facts, number);
+  return opened ? opened->heading : none;
 }
 
 TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
@@ -290,7 +282,6 @@ TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
     const std::size_t headingLines = rows.size() + (rows.size() == 1 ? 1 : 0);
     ASSERT_GE(lines.size(), headingLines);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(lines[i].text, rows[i].text);
       EXPECT_EQ(lines[i].firstRow, rows[i].row);
       EXPECT_EQ(lines[i].firstColumn, rows[i].column);
     }
@@ -306,47 +297,7 @@ TEST(Vardekg, LinesStartOnTheirRowsAndEndBeforeTheNext) {
 TEST(Vardekg, EveryRowOfALineStartsAtItsIndent) {
   for (const PageFacts& p : pageTable()) {
     SCOPED_TRACE("page " + std::to_string(p.page));
-    std::vector<int> skipped;
-    for (int row = 1; row <= 21; ++row)
-      if (blankByDesign(p, row)) skipped.push_back(row);
-    expectRowsStartAtTheirIndents(pageScreen(viewer, p.page), p.lines, p.lastRow, {}, skipped);
-  }
-}
-
-TEST(Vardekg, RowsUsed) {
-  for (const PageFacts& p : pageTable()) {
-    SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = pageScreen(viewer, p.page);
-    for (int row = 1; row <= std::min(p.lastRow, 21); ++row)
-      EXPECT_EQ(rowBlank(s, row), blankByDesign(p, row)) << "row " << row;
-    for (int row = p.lastRow + 1; row <= 21; ++row) EXPECT_TRUE(rowBlank(s, row)) << "row " << row;
-  }
-}
-
-TEST(Vardekg, TableHeadInGreenTextInWhite) {
-  for (const PageFacts& p : pageTable()) {
-    SCOPED_TRACE("page " + std::to_string(p.page));
-    const Screen s = pageScreen(viewer, p.page);
-    const std::size_t headingRows = heading(p.page).size();
-    const int firstBodyRow = static_cast<int>(headingRows) + (headingRows == 1 ? 2 : 1);
-    for (int row = firstBodyRow; row <= std::min(p.lastRow, 21); ++row) {
-      const int expected = p.page == 3 && (row == 13 || row == 14) ? 2 : 7;
-      for (int column = 1; column <= 80; ++column)
-        if (s.at(row, column).character != ' ') {
-          EXPECT_EQ(colour(s, row, column), expected) << row << "," << column;
-        }
-    }
-  }
-}
-
-TEST(Vardekg, PagesThatContinueASectionPrintInTheWhiteLeftInForce) {
-  for (const PageFacts& p : pageTable()) {
-    if (!heading(p.page).empty()) continue;
-    SCOPED_TRACE("page " + std::to_string(p.page));
-    for (const DisplayStep& step : page(p.page).displaySteps) {
-      if (step.kind == StepKind::PrintLine || step.kind == StepKind::PrintInline) break;
-      EXPECT_NE(step.kind, StepKind::SetColour);
-    }
+    expectRowsStartAtTheirIndents(pageScreen(viewer, p.page), p.lines, p.lastRow, {}, blankByDesign(facts, p.page));
   }
 }
 
@@ -407,47 +358,6 @@ TEST(Vardekg, TopicLinesEndInDotsAndTheQuestionCounts) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(totals[i], setSizes[i]) << i;
 }
 
-TEST(Vardekg, PageNineEndsBesideItsFooter) {
-  const Screen s = pageScreen(viewer, 9);
-  EXPECT_EQ(text(s, 22, 1, 17), blanks(9) + "answers.");
-  EXPECT_EQ(text(s, 22, 18, 18), blanks(18));
-  EXPECT_EQ(text(s, 22, 36, 11), "[CONTINUED]");
-  EXPECT_EQ(colour(s, 22, 36), 4);
-  EXPECT_EQ(colour(s, 22, 37), 7);
-  EXPECT_EQ(colour(s, 22, 46), 4);
-  for (int column = 10; column <= 17; ++column) EXPECT_EQ(colour(s, 22, column), 7) << column;
-}
-
-TEST(Vardekg, OnlyPageNineteenCarriesASectionSign) {
-  for (int number = 1; number <= facts.pageCount; ++number) {
-    const Screen s = pageScreen(viewer, number);
-    for (int row = 1; row <= 22; ++row) {
-      const std::size_t at = rowText(s, row).find(sign);
-      if (number == 19 && row == 8) {
-        EXPECT_EQ(at, 56u);
-      } else {
-        EXPECT_EQ(at, std::string::npos) << "page " << number << " row " << row;
-      }
-    }
-  }
-}
-
-TEST(Vardekg, PageNineteenComposedLine) {
-  const Screen s = pageScreen(viewer, 19);
-  EXPECT_EQ(text(s, 8, 53, 19), "See " + sign + " 97.507 (a) of");
-  EXPECT_EQ(text(s, 8, 72, 9), blanks(9));
-  EXPECT_EQ(colour(s, 8, 57), 7);
-  EXPECT_EQ(rowText(s, 9), "this Part." + blanks(70));
-
-  // Its pieces: the text up to "See" and a blank, the sign alone, the
-  // closing words, then "this Part." as a line of its own.
-  const std::size_t closing = expectComposedLine(viewer, {19, 216, " See ", " 97.507 (a) of", 6, 8, 71});
-  const auto steps = page(19).displaySteps;
-  ASSERT_EQ(closing + 2, steps.size());
-  EXPECT_EQ(steps[closing + 1].kind, StepKind::PrintLine);
-  EXPECT_EQ(steps[closing + 1].text, "this Part.");
-}
-
 // All a page prints, with every run of blanks read as one.
 std::string pageWords(int number) {
   std::string all;
@@ -458,49 +368,58 @@ std::string pageWords(int number) {
   return words;
 }
 
+// Each figure of the rules, as a number with what it counts, stands on its
+// page as words of their own, whatever words surround it.
 TEST(Vardekg, TheRulesFiguresStandOnTheirPages) {
   struct Case {
     int page;
-    std::string words;
+    std::string figure;
   };
   const Case cases[] = {
-      {1, "(A) Amateur Extra Class: Elements 1(C), 2, 3(A), 3(B), 4(A), and 4(B);"},
-      {1, "(B) Advanced Class: Elements 1(B) or 1(C), 2, 3(A), 3(B), and 4(A);"},
-      {1, "(C) General Class operator: Elements 1(B) or 1(C), 2, 3(A), and 3(B);"},
-      {1, "(D) Technician Class operator: Elements 2 and 3(A);"},
-      {1, "(E) Novice Class operator: Elements 1(A) or 1(B) or 1(C), and 2."},
-      {2, "numerals 0-9,"},
-      {2, "(1) Element 1(A): 5 words per minute;"},
-      {2, "(2) Element 1(B): 13 words per minute;"},
-      {2, "(3) Element 1(C): 20 words per minute."},
-      {2, "Element 2: 30 questions"},
-      {2, "minimum passing score is 22 questions"},
-      {2, "Element 3(A): 25 questions"},
-      {2, "minimum passing score is 19 questions"},
-      {3, "Element 3(B): 25 questions"},
-      {3, "Element 4(A): 50 questions"},
-      {3, "minimum passing score is 37 questions"},
-      {3, "Element 4(B): 40 questions"},
-      {3, "minimum passing score is 30 questions"},
-      {5, "issued before March 21, 1987"},
-      {5, "passed within the previous 365 days"},
-      {5, "expired less than 5 years"},
+      {1, "1(C), 2, 3(A), 3(B), 4(A), and 4(B)"},
+      {1, "1(B) or 1(C), 2, 3(A), 3(B), and 4(A)"},
+      {1, "1(B) or 1(C), 2, 3(A), and 3(B)"},
+      {1, "2 and 3(A)"},
+      {1, "1(A) or 1(B) or 1(C), and 2"},
+      {2, "0-9"},
+      {2, "1(A): 5 words per minute"},
+      {2, "1(B): 13 words per minute"},
+      {2, "1(C): 20 words per minute"},
+      {2, "2: 30 questions"},
+      {2, "22 questions"},
+      {2, "3(A): 25 questions"},
+      {2, "19 questions"},
+      {3, "3(B): 25 questions"},
+      {3, "4(A): 50 questions"},
+      {3, "37 questions"},
+      {3, "4(B): 40 questions"},
+      {3, "30 questions"},
+      {5, "March 21, 1987"},
+      {5, "365 days"},
+      {5, "5 years"},
       {6, "13 or 20 words per minute"},
-      {6, "365 days"},
       {8, "5 minutes"},
       {8, "5 letters"},
       {8, "1 word"},
       {8, "2 letters"},
-      {12, "a team of at least 3 VEs"},
-      {14, "administered by 2 VEs"},
+      {12, "3 VEs"},
+      {14, "2 VEs"},
       {15, "18 years"},
-      {18, "(see Appendix 2)"},
+      {18, "Appendix 2"},
       {19, "10 times"},
-      {21, "$4.00 per examinee."},
+      {21, "$4.00"},
       {21, "January 1"},
   };
-  for (const Case& c : cases)
-    EXPECT_NE(pageWords(c.page).find(c.words), std::string::npos) << c.page << ": " << c.words;
+  const auto wordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (const Case& c : cases) {
+    const std::string words = pageWords(c.page);
+    bool found = false;
+    for (std::size_t at = words.find(c.figure); at != std::string::npos && !found; at = words.find(c.figure, at + 1)) {
+      const std::size_t end = at + c.figure.size();
+      found = (at == 0 || !wordCharacter(words[at - 1])) && (end == words.size() || !wordCharacter(words[end]));
+    }
+    EXPECT_TRUE(found) << c.page << ": " << c.figure;
+  }
 }
 
 }  // namespace

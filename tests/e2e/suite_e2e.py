@@ -57,6 +57,16 @@ def showscreen(name, *keys):
     return [row[3:] for row in out[0:50:2]]
 
 
+def first_letter(name):
+    """The letter of the viewer's first section, as its menu shows it."""
+    return next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
+
+
+def page_count(name):
+    return len(subprocess.run([os.path.join(BINDIR, name), "--text"], capture_output=True, text=True,
+                              check=True).stdout.split("\f\n"))
+
+
 def on_menu(pane):
     return "PART 97" in pane.grid().text(1) and "Press letter to locate" in pane.grid().text(22)
 
@@ -74,17 +84,14 @@ class Suite(unittest.TestCase):
         for name in built(VIEWERS):
             with self.subTest(name=name):
                 pane.literal(name[-1].lower())
-                wait_for(lambda: "SUBPART" in pane.grid().text(1) and not on_menu(pane), message=f"{name}'s menu")
-                pane.settle()
-                # The first section, then D until the end screen.
-                first = next(row[20] for row in pane.grid().screen() if row[19:20] == "[" and row[21:22] == "]")
-                pane.literal(first)
-                for _ in range(40):
-                    pane.settle(quiet=0.1)
-                    if any("Rerun this segment" in row for row in pane.grid().screen()):
-                        break
-                    pane.literal("d")
-                self.assertTrue(any("Rerun this segment" in row for row in pane.grid().screen()))
+                menu = [(line + " " * 80)[:80] for line in showscreen(name)]
+                wait_for(lambda: pane.grid().screen() == menu, message=f"{name}'s menu")
+                # The first section, then D on every page, typed as one burst:
+                # the viewer's end screen, as the engine draws it after them.
+                keys = [first_letter(name)] + ["d"] * page_count(name)
+                pane.literal("".join(keys))
+                end = [(line + " " * 80)[:80] for line in showscreen(name, *keys)]
+                wait_for(lambda: pane.grid().screen() == end, message=f"{name}'s end screen")
                 pane.literal("q")
                 wait_for(lambda: on_menu(pane), message=f"MENU again after {name}")
                 self.assertTrue(pane.alternate())
@@ -152,9 +159,7 @@ class Suite(unittest.TestCase):
 
     def test_page_starts_a_viewer_on_its_first_or_last_page(self):
         for name in built(VIEWERS):
-            letter = next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
-            pages = len(subprocess.run([os.path.join(BINDIR, name), "--text"], capture_output=True, text=True,
-                                       check=True).stdout.split("\f\n"))
+            letter, pages = first_letter(name), page_count(name)
             for page in (1, pages):
                 with self.subTest(name=name, page=page), tmux_pane.Pane(prefix="vardek-page-") as pane:
                     pane.start([os.path.join(BINDIR, name), "--page", str(page)],

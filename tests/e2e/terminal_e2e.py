@@ -73,6 +73,15 @@ class ViewerPane(tmux_pane.Pane):
         return int(wait_for(written, timeout=timeout, message="the viewer to end"))
 
 
+def input_waiting(pid):
+    """How many bytes wait unread at the terminal the process reads from."""
+    fd = os.open(f"/proc/{pid}/fd/0", os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+    try:
+        return struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]
+    finally:
+        os.close(fd)
+
+
 class TmuxTest(unittest.TestCase):
     def setUp(self):
         self.pane = ViewerPane(prefix="vardek-e2e-")
@@ -212,11 +221,17 @@ class Keys(TmuxTest):
         pane = self.start_at_menu()
         before = pane.grid().screen()
         bells = pane.bells()
+        # The whole burst waits at the viewer's input before it reads a key
+        # of it, however tmux splits its writes.
+        viewer = pane.viewer_pid()
+        os.kill(viewer, signal.SIGSTOP)
         pane.literal("x" * 3000)
+        wait_for(lambda: input_waiting(viewer) == 3000, message="the burst at the viewer's input")
+        os.kill(viewer, signal.SIGCONT)
         # Nothing goes out while the burst is read, so wait for the bell first.
         wait_for(lambda: pane.bells() > bells, timeout=30, message="the bell")
         pane.settle(quiet=0.5, timeout=20)
-        self.assertLess(pane.bells() - bells, 30)
+        self.assertEqual(pane.bells() - bells, 1)
         self.assertSameScreen(pane.grid(), before)
         pane.literal("a")
         pane.wait_text(1, "FIRST SECTION", 34)

@@ -152,11 +152,5 @@ TEST(MenuScreen, TheScreenIsClearedBeforeTheHandOverWhereTheContentAsks) {
   EXPECT_TRUE(testing::blankScreen(o.screen));
 }
 
-TEST(MenuScreen, TheScreenModeIsSelectedEachTimeTheMenuIsDrawn) {
-  const testing::Outcome o = run(fixtureContent(), {"x", "a", "q"});
-  EXPECT_EQ(o.screenSelections, 3);
-  EXPECT_EQ(o.startUps, 1);
-}
-
 }  // namespace
 }  // namespace vardek

@@ -19,8 +19,6 @@ namespace {
 struct Reached {
   Screen screen;  // raw: the colours of the blanks too
   int foreground = 0;
-  int startUps = 0;
-  int screenSelections = 0;
   ViewerEnd end;
 };
 
@@ -32,14 +30,12 @@ Reached reach(const ViewerContent& content, int startPage, const std::vector<std
   ScriptBackend backend(std::move(script));
   Console console(backend);
   const ViewerEnd end = runViewer(console, content, startPage);
-  return {backend.shown(), console.foreground(), console.startUps(), console.screenSelections(), end};
+  return {backend.shown(), console.foreground(), end};
 }
 
 void expectSame(const Reached& started, const Reached& byKeys) {
   EXPECT_EQ(started.screen, byKeys.screen);
   EXPECT_EQ(started.foreground, byKeys.foreground);
-  EXPECT_EQ(started.startUps, byKeys.startUps);
-  EXPECT_EQ(started.screenSelections, byKeys.screenSelections);
 }
 
 std::vector<const ViewerContent*> everyContent() {

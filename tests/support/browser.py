@@ -201,22 +201,48 @@ class Page:
             raise RuntimeError("%s: %s" % (expression[:60], answer["exceptionDetails"]))
         return answer["result"].get("value")
 
-    def key(self, name, shift=False, repeat=False):
-        """Presses and lets go of a key: one character, or a name of SPECIAL_KEYS."""
-        modifiers = 8 if shift else 0
+    # The modifier bits of Input.dispatchKeyEvent.
+    ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+
+    def key(self, name, shift=False, repeat=False, modifiers=0, code=None):
+        """Presses and lets go of a key: one character, or a name of SPECIAL_KEYS; `code` for
+        a character that another layout puts on a key (Cyrillic в on the key of D, KeyD)."""
+        modifiers |= self.SHIFT if shift else 0
         if name in SPECIAL_KEYS:
-            key, code, vk, text = SPECIAL_KEYS[name]
+            key, key_code, vk, text = SPECIAL_KEYS[name]
         else:
             key, text = name, name
-            code = "Key" + name.upper() if name.isalpha() and len(name) == 1 else ""
-            vk = ord(name.upper()) if len(name) == 1 and name.isalnum() else 0
-        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+            key_code = "Key" + name.upper() if name.isascii() and name.isalpha() and len(name) == 1 else ""
+            vk = ord(name.upper()) if name.isascii() and len(name) == 1 and name.isalnum() else 0
+        if code is not None:
+            key_code = code
+        if modifiers & (self.CTRL | self.ALT | self.META):
+            text = ""  # no character comes of a shortcut
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": key_code,
                 "windowsVirtualKeyCode": vk, "modifiers": modifiers, "autoRepeat": repeat}
         if text:
             down["text"] = text
         self.send("Input.dispatchKeyEvent", down)
-        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": vk,
-                                             "modifiers": modifiers})
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": key_code,
+                                             "windowsVirtualKeyCode": vk, "modifiers": modifiers})
+
+    def click(self, x, y):
+        """A press and release of the mouse's left button at x, y in CSS pixels."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+    def hold(self, name, seconds, rate=30):
+        """Holds a key of SPECIAL_KEYS down for `seconds`, its events repeating `rate` times a second, then lets go."""
+        key, code, vk, _ = SPECIAL_KEYS[name]
+        event = {"type": "rawKeyDown", "key": key, "code": code, "windowsVirtualKeyCode": vk}
+        start = time.time()
+        repeats = 0
+        while time.time() - start < seconds:
+            self.send("Input.dispatchKeyEvent", dict(event, autoRepeat=repeats > 0))
+            repeats += 1
+            time.sleep(max(0.0, start + repeats / rate - time.time()))
+        self.send("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code, "windowsVirtualKeyCode": vk})
+        return repeats
 
     def console_errors(self):
         errors = [e["exceptionDetails"].get("text", "") + " " + str(e["exceptionDetails"].get("exception", {}).get(

@@ -26,8 +26,6 @@ Outcome run(const ViewerContent& content, const std::vector<std::string>& keys) 
   outcome.screen = backend.shown();
   outcome.screens = backend.screensAtKeys();
   outcome.beeps = backend.beeps();
-  outcome.startUps = console.startUps();
-  outcome.screenSelections = console.screenSelections();
   return outcome;
 }
 
@@ -85,6 +83,7 @@ class LineGatherer final : public StepTracer {
       line_.firstColumn = before_.column;
       line_.lastColumn = before_.column - 1;
     }
+    line_.lastStep = step;
     lines.push_back(std::move(line_));
     line_ = {};
     before_ = {console.row(), console.printColumn()};

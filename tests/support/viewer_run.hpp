@@ -16,8 +16,6 @@ struct Outcome {
   Screen screen;                // shown when the keys ran out, or at the hand-over
   std::vector<Screen> screens;  // screens[i]: the screen on which key i was read
   int beeps = 0;
-  int startUps = 0;
-  int screenSelections = 0;
   bool handedOver = false;
   std::string program;  // what it handed over to
 };
@@ -60,6 +58,7 @@ struct PrintedLine {
   int lastColumn = 0;
   std::string text;
   std::vector<Placed> cells;  // where each character of `text` landed
+  std::size_t lastStep = 0;   // the index of the PrintLine that ends it
 };
 
 // The lines of page `page` (from 1), in order; overprints are left out.

@@ -1,5 +1,6 @@
 // The content tool: fitting prose to rows, and what it refuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -221,6 +222,7 @@ TEST(Check, RefusesWhatTheEngineCannotRunOrTheBuildCannotCompile) {
       {"program T\nentry A 3 1 \"a\"\npage 1 end\nsign -5\nline \"x\"\n", 4, "signs is 1 to 239, not -5"},
       {"program T\nentry A 3 1 \"a\"\npage 1 end\nsign 0\nline \"x\"\n", 4, "signs is 1 to 239, not 0"},
       {"program va'r\nentry A 3 1 \"a\"\nreturn 5 \"r\"\n" + page, 1, "upper-case letters and digits"},
+      {"program T\nline \"x\"\nentry A 3 1 \"a\"\nreturn 5 \"r\"\n" + page, 2, "a step outside a prompt or a page"},
   };
   expectRefusals(cases);
 }
@@ -294,6 +296,21 @@ TEST(Check, RefusesNumbersAndTextsTheScreenCannotHold) {
       {"endtitle 2 75 \"END OF IT\"", "runs past column 80"},
       {"options 0", "a row is 1 to 25, not 0"},
       {"return 26 \"r\"", "a row is 1 to 25, not 26"},
+      // A text that would end in column 81, one past the screen.
+      {"subparttitle 72 \"LONG TITLE\"", "the text from column 72 runs past column 80"},
+      // Statements that are not what their keyword reads.
+      {"5 row", "a statement starts with a keyword"},
+      {"    stray words", "prose without a para or lead above it"},
+      {"line \"x", "a quoted text is not closed"},
+      {"line \"caf\xC3\xA9\"", "a character that is not printable ASCII in a quoted text"},
+      {"acceptsn maybe", "acceptsn takes yes or no"},
+      {"entry B 4 2 \"b\" other \"c\"", "expected: entry L ROW PAGE TEXT second TEXT"},
+      {"page 2 middle", "a page's footer is continued or end"},
+      {"cols 1", "expected: cols C TEXT [C TEXT | dots C] ..."},
+      {"cols 5 \"abc\" dots 7", "dots up to column 7 would cover what is there"},
+      {"cols 5 \"abc\" 7 \"d\"", "the text at column 7 would cover the text before it"},
+      {"para 0 0 1\n    {12", "a number in braces is not closed"},
+      {"para 0 0 1", "the body line has no words"},
   };
   // Each on line 5, the first statement of a page of a file otherwise sound.
   std::vector<Refusal> refusals;
@@ -312,6 +329,10 @@ TEST(Check, AcceptsTheOddRecordsWrittenAsTheyAre) {
       "page 1 continued\nrow 22\nline 66*\" \" \"paragraph\"\npage 2 end\n",
       // A break after a hyphen that is part of the text.
       "page 1 end\nline 75*\"a\" \" non-Government\"\n",
+      // Dots and a text right after the text before them.
+      "page 1 end\ncols 5 \"abc\" 8 \"d\"\ncols 5 \"abc\" dots 8\n",
+      // A title that ends exactly in column 80.
+      "subparttitle 71 \"LONG TITLE\"\npage 1 end\n",
       // A composed line whose closing piece starts with blanks and wraps.
       "page 1 end\nlead 5 9 1\n    (F) words before the sign\nsign\nraw 60*\" \" \"2.106 of the FCC Rules.\"\n",
   };
@@ -348,42 +369,46 @@ TEST(Format, TheFuzzDictionaryHoldsEveryKeyword) {
     EXPECT_NE(dictionary.find("\"" + std::string(form.keyword) + "\"\n"), std::string::npos) << form.keyword;
 }
 
-TEST(Tool, TheBuildStepNamesProgramPageAndLine) {
-  const std::string bad = std::string(FIXTURE_DIR) + "/short_paragraph.content";
-  const std::string out = ::testing::TempDir() + "/short.cpp";
-  const std::string command = std::string(PAGEFIT_PATH) + " " + bad + " " + out + " short 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string said;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
-  const int status = pclose(pipe);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(said.find("short_paragraph.content:9: SHORT page 1, line 2: the body line fills 1 row, not 3"),
-            std::string::npos)
-      << said;
-}
-
+// What pagefit says on its standard error, and its exit status.
 std::string runPagefit(const std::string& arguments, int& status) {
   FILE* pipe = popen((std::string(PAGEFIT_PATH) + " " + arguments + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return {};
   std::string said;
   char buffer[512];
   while (fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
-  status = pclose(pipe);
+  const int waited = pclose(pipe);
+  status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
   return said;
 }
 
-TEST(Tool, AFailedWriteFailsAndLeavesNothingBehind) {
+TEST(Tool, RefusalsSayWhyAndEndWithTheirStatus) {
   const std::string good = std::string(FIXTURE_DIR) + "/sample.content";
-  int status = 0;
-  runPagefit(good + " /nonexistent-dir/out.cpp sample", status);
-  EXPECT_NE(status, 0);
-  // An output that is a directory: the whole text is written, the rename fails.
   const std::string directory = ::testing::TempDir() + "/pagefit_out_dir";
   std::filesystem::create_directories(directory);
-  runPagefit(good + " " + directory + " sample", status);
-  EXPECT_NE(status, 0);
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"", 2, "usage: pagefit SOURCE.content OUTPUT.cpp NAME\n"},
+      {good + " " + ::testing::TempDir() + "/x.cpp", 2, "usage: pagefit SOURCE.content OUTPUT.cpp NAME\n"},
+      {"/nonexistent-dir/none.content out.cpp none", 2, "pagefit: cannot read /nonexistent-dir/none.content\n"},
+      // The build step names the file, its line, the program, page and line.
+      {std::string(FIXTURE_DIR) + "/short_paragraph.content " + ::testing::TempDir() + "/short.cpp short", 1,
+       "short_paragraph.content:9: SHORT page 1, line 2: the body line fills 1 row, not 3\n"},
+      {good + " /nonexistent-dir/out.cpp sample", 2, "pagefit: cannot write /nonexistent-dir/out.cpp\n"},
+      // An output that is a directory: the whole text is written, the rename fails.
+      {good + " " + directory + " sample", 2, "pagefit: cannot write " + directory + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    int status = -1;
+    const std::string said = runPagefit(c.arguments, status);
+    EXPECT_EQ(status, c.status);
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+  }
+  // What a failed write began is gone.
   EXPECT_FALSE(std::filesystem::exists(directory + ".tmp"));
 }
 

@@ -1,6 +1,6 @@
-// The suite run in one page: programs started by name in place of the one
+// The suite run in one browser page: programs started by name in place of the one
 // that hands over, with no terminal and no process between them.
-#include "web/suite_in_page.hpp"
+#include "web/suite_in_browser.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,12 @@ SuiteRun runFrom(std::string_view first, std::vector<Key> keys) {
   return {started, backend.shown()};
 }
 
-TEST(SuiteInPage, AViewerHandsOverToMenuWhoseLettersStartTheViewers) {
+TEST(SuiteInBrowser, AViewerHandsOverToMenuWhoseLettersStartTheViewers) {
   const SuiteRun run = runFrom("VARDEKB", {Key("q"), Key("c"), Key("Q")});
   EXPECT_EQ(run.programs, (std::vector<std::string>{"VARDEKB", "MENU", "VARDEKC", "MENU"}));
 }
 
-TEST(SuiteInPage, TheFirstProgramIsNamedInEitherCaseAndIsMenuForAnyOtherName) {
+TEST(SuiteInBrowser, TheFirstProgramIsNamedInEitherCaseAndIsMenuForAnyOtherName) {
   struct Case {
     const char* name;
     const char* program;
@@ -51,7 +51,7 @@ TEST(SuiteInPage, TheFirstProgramIsNamedInEitherCaseAndIsMenuForAnyOtherName) {
   }
 }
 
-TEST(SuiteInPage, QOnMenuEndsTheSuiteUntilAnyKeyStartsMenuAgain) {
+TEST(SuiteInBrowser, QOnMenuEndsTheSuiteUntilAnyKeyStartsMenuAgain) {
   const SuiteRun ended = runFrom("MENU", {Key("q")});
   EXPECT_EQ(ended.programs, (std::vector<std::string>{"MENU", ""}));
   EXPECT_EQ(testing::rowText(ended.shown, 1).substr(0, 19), "Merivane has ended.");
@@ -64,7 +64,7 @@ TEST(SuiteInPage, QOnMenuEndsTheSuiteUntilAnyKeyStartsMenuAgain) {
 
 // A viewer started from MENU finds the screen as a viewer started alone
 // does: neither MENU's cursor nor its colour carries over.
-TEST(SuiteInPage, EveryViewerStartedFromMenuShowsWhatItShowsStartedAlone) {
+TEST(SuiteInBrowser, EveryViewerStartedFromMenuShowsWhatItShowsStartedAlone) {
   for (const ViewerContent* viewer : content::all()) {
     SCOPED_TRACE(std::string(viewer->programName));
     const std::string letter(1, static_cast<char>(viewer->programName.back() - 'A' + 'a'));
@@ -76,7 +76,7 @@ TEST(SuiteInPage, EveryViewerStartedFromMenuShowsWhatItShowsStartedAlone) {
 
 // The first page MENU's find lists for a phrase, chosen by its letter A,
 // starts its viewer on that page, from where the viewer goes on as ever.
-TEST(SuiteInPage, APageFoundWithMenusFindStartsItsViewerOnThatPage) {
+TEST(SuiteInBrowser, APageFoundWithMenusFindStartsItsViewerOnThatPage) {
   for (const char* phrase : {"THIRD-PARTY communications", "emergency", "volunteer examiner"}) {
     SCOPED_TRACE(phrase);
     const std::vector<FoundPage> found = findPages(content::all(), phrase);

@@ -1,4 +1,4 @@
-#include "web/suite_in_page.hpp"
+#include "web/suite_in_browser.hpp"
 
 #include "console/console.hpp"
 #include "content/contents.hpp"

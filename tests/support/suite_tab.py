@@ -1,18 +1,18 @@
-"""The suite's page in headless Chromium, watched by probe.js: for the page's
-tests, its benchmark and its picture."""
+"""The suite in a tab of headless Chromium, watched by probe.js: for the web
+edition's tests, its benchmark and its picture."""
 import os
 import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 HERE = os.path.dirname(os.path.realpath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "support"))
+sys.path.insert(0, HERE)
 import browser  # noqa: E402
 
 PROBE = pathlib.Path(HERE, "probe.js").read_text()
 
 
-class SuitePage:
+class SuiteTab:
     def __init__(self, chromium, site, width=1280, height=800):
         self.site = os.path.realpath(site)
         # Where the page comes from; every request it makes stays below it.
@@ -43,10 +43,10 @@ class SuitePage:
         if not self.page.evaluate("vardekProbe.settled(%d, %d)" % (waits, timeout)):
             raise AssertionError("the page did not come back to a wait for a key")
 
-    def press(self, key, shift=False):
+    def press(self, key, shift=False, code=None):
         """Presses a key (a character or a name of browser.SPECIAL_KEYS) and waits for the next wait for a key."""
         waits = self.waits()
-        self.page.key(key, shift=shift)
+        self.page.key(key, shift=shift, code=code)
         self.settle(waits)
 
     def screen(self):

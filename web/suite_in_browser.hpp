@@ -6,11 +6,12 @@
 
 namespace vardek::web {
 
-// Told of every program the suite starts in the page, so that the page's
-// address can name it; an empty name once the suite has ended.
+// Told of every program the suite starts, so that the browser can name it
+// (in the address, to a screen reader); an empty name once the suite has
+// ended.
 using ProgramStarted = void (*)(std::string_view program);
 
-// The whole suite on one device, as a page runs it: MENU and the viewers,
+// The whole suite on one device, as a browser runs it: MENU and the viewers,
 // each program started by name in place of the one that hands over to it.
 // A viewer's hand-over starts MENU's screen, MENU's letters start the
 // viewers, a page found with MENU's find starts its viewer on that page,

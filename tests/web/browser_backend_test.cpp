@@ -1,0 +1,257 @@
+// The backend in the browser, against a record of what it asks of the
+// site's script: the rows it redraws, the bell, the screens' names and what
+// a screen reader is handed, the keys a paste types.
+#include "web/browser_backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/cp437.hpp"
+#include "console/script_backend.hpp"
+#include "content/contents.hpp"
+#include "engine/page_text.hpp"
+#include "engine/reading_text.hpp"
+#include "engine/suite_menu.hpp"
+#include "web/suite_in_browser.hpp"
+#include "web/utf8.hpp"
+
+namespace vardek::web {
+namespace {
+
+// Ends a run of the suite when the recorded key events have all come.
+struct KeysOver {};
+
+// The site's script as a record. Each wait for a key event is answered by
+// the next burst of key events, all pressed before the program reads one.
+class RecordedScript final : public SiteScript {
+ public:
+  explicit RecordedScript(std::vector<std::vector<std::string>> bursts = {}) : bursts_(std::move(bursts)) {}
+
+  void showRow(int row, std::span<const char16_t> glyphs, std::span<const std::uint8_t> colours) override {
+    rows.push_back(row);
+    EXPECT_EQ(glyphs.size(), static_cast<std::size_t>(screenColumns));
+    EXPECT_EQ(colours.size(), static_cast<std::size_t>(screenColumns));
+  }
+  void ring() override { ++rings; }
+  void name(std::string_view place) override { names.emplace_back(place); }
+  void read(std::string_view text) override { reads.emplace_back(text); }
+  void awaitKeyEvent() override {
+    if (next_ == bursts_.size()) throw KeysOver{};
+    for (const std::string& key : bursts_[next_]) backend->keyEvent(key, "", {});
+    ++next_;
+  }
+  void keyArrived() override {}
+
+  BrowserBackend* backend = nullptr;
+  std::vector<int> rows;
+  int rings = 0;
+  std::vector<std::string> names;
+  std::vector<std::string> reads;
+
+ private:
+  std::vector<std::vector<std::string>> bursts_;
+  std::size_t next_ = 0;
+};
+
+BrowserBackend* running = nullptr;
+void tellBackend(std::string_view program) { running->programStarted(program); }
+
+// The suite from `first`, as the bursts of key events come.
+void runSuiteOn(RecordedScript& script, std::string_view first) {
+  BrowserBackend backend(script, content::all());
+  script.backend = &backend;
+  running = &backend;
+  try {
+    runSuite(backend, first, tellBackend);
+  } catch (const KeysOver&) {
+  }
+}
+
+// MENU's find's prompt as it opens.
+Screen promptScreen() {
+  ScriptBackend keys({Key("/")}, false);
+  Console console(keys);
+  showSuiteMenu(console, content::all(), {});
+  return console.screen();
+}
+
+std::string utf8(std::string_view cp437) {
+  std::string out;
+  for (const char c : cp437) {
+    char bytes[4];
+    out.append(bytes, putUtf8(cp437ToUnicode(static_cast<unsigned char>(c)), bytes));
+  }
+  return out;
+}
+
+const ViewerContent& viewerNamed(std::string_view name) {
+  for (const ViewerContent* viewer : content::all())
+    if (viewer->programName == name) return *viewer;
+  throw std::invalid_argument("no such viewer");
+}
+
+TEST(BrowserBackend, OnlyTheRowsThatChangedAreRedrawn) {
+  RecordedScript script;
+  BrowserBackend backend(script, content::all());
+  Screen screen;
+  struct Step {
+    const char* what;
+    void (*change)(Screen&);
+    std::vector<int> rows;
+  };
+  const Step steps[] = {
+      {"the first screen, whole", [](Screen&) {}, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}},
+      {"the same again", [](Screen&) {}, {}},
+      {"a character", [](Screen& s) { s.at(5, 80).character = 'x'; }, {5}},
+      {"a colour alone", [](Screen& s) { s.at(7, 1).foreground = 4; }, {7}},
+      {"blink alone", [](Screen& s) { s.at(7, 1).foreground = 20; }, {7}},
+      {"two rows apart", [](Screen& s) { s.at(1, 1).character = 'a', s.at(25, 1).character = 'b'; }, {1, 25}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    script.rows.clear();
+    step.change(screen);
+    backend.present(screen);
+    EXPECT_EQ(script.rows, step.rows);
+  }
+}
+
+TEST(BrowserBackend, ABurstOfRefusedKeysRingsOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> bursts;
+    int rings;
+  };
+  const Case cases[] = {
+      {"a key taken", {{"q"}}, 0},
+      {"one refused key", {{"x"}}, 1},
+      {"three refused keys, one at a time", {{"x"}, {"y"}, {"z"}}, 3},
+      {"three refused keys in one burst", {{"x", "y", "z"}}, 1},
+      {"a burst that ends with a key taken", {{"x", "y", "q"}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedScript script(c.bursts);
+    runSuiteOn(script, "VARDEKB");
+    EXPECT_EQ(script.rings, c.rings);
+  }
+}
+
+// Each new screen is named and read whole; a refused key redraws the same
+// screen, which is neither named nor read again.
+TEST(BrowserBackend, EachNewScreenIsNamedAndReadOnce) {
+  const ViewerContent& viewer = viewerNamed("VARDEKB");
+  const std::string letter(1, static_cast<char>(viewer.menuEntries.front().keyLetter - 'A' + 'a'));
+  RecordedScript script({{letter}, {"d"}, {"x"}, {"u"}, {"u"}, {"q"}, {"q"}, {"x"}});
+  runSuiteOn(script, "VARDEKB");
+  EXPECT_EQ(script.names,
+            (std::vector<std::string>{"VARDEKB, menu", "VARDEKB, page 1 of 18", "VARDEKB, page 2 of 18",
+                                      "VARDEKB, page 1 of 18", "VARDEKB, menu", "MENU", "Merivane has ended", "MENU"}));
+  ASSERT_EQ(script.reads.size(), script.names.size());
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const std::string text = utf8(ReadingText(pageCells(viewer, page)).text());
+    EXPECT_NE(script.reads[static_cast<std::size_t>(page)].find(text), std::string::npos);
+  }
+  EXPECT_EQ(script.reads[1], script.reads[3]);
+  // The frame's lines are left out of the menu's reading.
+  EXPECT_EQ(script.reads[0].find("\u2550"), std::string::npos);
+  EXPECT_NE(script.reads[0].find("Return to Merivane"), std::string::npos);
+}
+
+// On the find's prompt, a key typed is read as the prompt's row.
+TEST(BrowserBackend, WhatChangesOnTheSameScreenIsReadAlone) {
+  RecordedScript script({{"/"}, {"t"}, {"h"}});
+  runSuiteOn(script, "MENU");
+  EXPECT_EQ(script.names, (std::vector<std::string>{"MENU", "MENU, find"}));
+  ASSERT_EQ(script.reads.size(), 4U);
+  EXPECT_NE(script.reads[1].find("Find: _"), std::string::npos);
+  EXPECT_EQ(script.reads[2], "[/] Find: t_");
+  EXPECT_EQ(script.reads[3], "[/] Find: th_");
+}
+
+// A paste types into the find's prompt, up to its first line end, which is
+// Enter; every other screen refuses it with one bell.
+TEST(BrowserBackend, APasteTypesIntoTheFindsPromptAlone) {
+  struct Case {
+    const char* what;
+    std::string pasted;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"words", "third party", {"t", "h", "i", "r", "d", " ", "p", "a", "r", "t", "y"}},
+      {"LF ends it", "a\nb", {"a", "\r"}},
+      {"CR ends it", "a\rb", {"a", "\r"}},
+      {"CRLF ends it", "a\r\nb", {"a", "\r"}},
+      {"a tab is a blank", "a\tb", {"a", " ", "b"}},
+      {"other control characters are left out",
+       "\x1b"
+       "a\x7f\b",
+       {"a"}},
+      {"the section sign", "\xc2\xa7", {"\x15"}},
+      {"bytes that are no character",
+       "\xff\xfe"
+       "a\xc2",
+       {"a"}},
+  };
+  const Screen prompt = promptScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedScript script;
+    BrowserBackend backend(script, content::all());
+    backend.programStarted("MENU");
+    backend.present(prompt);
+    ASSERT_EQ(backend.place().kind, ScreenPlace::Kind::FindPrompt);
+    backend.paste(c.pasted);
+    std::vector<std::string> keys;
+    for (Key key = backend.takeKey(); !key.empty(); key = backend.takeKey()) keys.emplace_back(key.view());
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(script.rings, 0);
+  }
+}
+
+TEST(BrowserBackend, ALongPasteKeepsRoomForItsLineEnd) {
+  RecordedScript script;
+  BrowserBackend backend(script, content::all());
+  backend.programStarted("MENU");
+  backend.present(promptScreen());
+  backend.paste(std::string(1000, 'z') + "\n");
+  std::size_t zs = 0;
+  Key key;
+  for (key = backend.takeKey(); key == "z"; key = backend.takeKey()) ++zs;
+  EXPECT_EQ(zs, KeyQueue::capacity - 1);
+  EXPECT_EQ(key, Key("\r"));
+}
+
+TEST(BrowserBackend, APasteOnAnyOtherScreenIsRefusedOnce) {
+  for (const char* first : {"MENU", "VARDEKB"}) {
+    SCOPED_TRACE(first);
+    RecordedScript script;
+    BrowserBackend backend(script, content::all());
+    backend.programStarted(first);
+    ScriptBackend none({}, false);
+    Console console(none);
+    if (std::string_view(first) == "MENU") showSuiteMenu(console, content::all(), {});
+    backend.present(console.screen());
+    backend.paste("abc\n");
+    EXPECT_TRUE(backend.takeKey().empty());
+    EXPECT_EQ(script.rings, 1);
+  }
+}
+
+TEST(BrowserBackend, KeysTakenAndKeysLeftToTheBrowser) {
+  RecordedScript script;
+  BrowserBackend backend(script, content::all());
+  EXPECT_TRUE(backend.keyEvent("\u0432", "KeyD", {}));
+  EXPECT_FALSE(backend.keyEvent("Tab", "Tab", {}));
+  EXPECT_FALSE(backend.keyEvent("F5", "F5", {}));
+  EXPECT_EQ(backend.takeKey(), Key("d"));
+  EXPECT_TRUE(backend.takeKey().empty());
+}
+
+}  // namespace
+}  // namespace vardek::web

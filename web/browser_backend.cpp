@@ -1,0 +1,128 @@
+#include "web/browser_backend.hpp"
+
+#include "console/cp437.hpp"
+#include "console/key_names.hpp"
+#include "engine/reading_text.hpp"
+#include "web/utf8.hpp"
+
+namespace vardek::web {
+
+namespace {
+
+bool sameRow(const Screen& a, const Screen& b, int row) {
+  for (int column = 1; column <= screenColumns; ++column)
+    if (!(a.at(row, column) == b.at(row, column))) return false;
+  return true;
+}
+
+bool sameText(const Screen& a, const Screen& b, int row) {
+  for (int column = 1; column <= screenColumns; ++column)
+    if (a.at(row, column).character != b.at(row, column).character) return false;
+  return true;
+}
+
+constexpr char enter[] = "\r";
+
+}  // namespace
+
+BrowserBackend::BrowserBackend(SiteScript& script, std::span<const ViewerContent* const> viewers)
+    : script_(script), viewers_(viewers) {}
+
+void BrowserBackend::present(const Screen& screen) {
+  std::array<bool, screenRows> changed{};
+  std::array<bool, screenRows> newText{};
+  bool any = false;
+  for (int row = 1; row <= screenRows; ++row) {
+    const auto at = static_cast<std::size_t>(row - 1);
+    changed[at] = !shownOnce_ || !sameRow(screen, shown_, row);
+    newText[at] = !shownOnce_ || !sameText(screen, shown_, row);
+    any = any || changed[at];
+    if (!changed[at]) continue;
+    for (int column = 1; column <= screenColumns; ++column) {
+      const Cell& cell = screen.at(row, column);
+      const auto i = static_cast<std::size_t>(column - 1);
+      glyphs_[i] = static_cast<char16_t>(cp437ToUnicode(cell.character));
+      colours_[i] = cell.foreground;
+    }
+    script_.showRow(row, glyphs_, colours_);
+  }
+  shown_ = screen;
+  shownOnce_ = true;
+  if (!any) return;
+  // A new screen is named and read whole; on the same screen, what it
+  // shows anew is read (a phrase typed, a notice).
+  const ScreenPlace place = placeOf(viewers_, program_, screen, place_.page);
+  if (place != place_) {
+    place_ = place;
+    script_.name(PlaceName(place).view());
+    newText.fill(true);
+  }
+  read(screen, newText);
+}
+
+void BrowserBackend::read(const Screen& screen, std::span<const bool, screenRows> rows) {
+  Screen only = screen;
+  for (int row = 1; row <= screenRows; ++row)
+    if (!rows[static_cast<std::size_t>(row - 1)])
+      for (int column = 1; column <= screenColumns; ++column) only.at(row, column) = Cell{};
+  const ReadingText text(only, 1, screenRows);
+  if (text.text().empty()) return;
+  std::size_t size = 0;
+  for (const char c : text.text()) size += putUtf8(cp437ToUnicode(static_cast<unsigned char>(c)), &reading_[size]);
+  script_.read({reading_.data(), size});
+}
+
+Key BrowserBackend::takeKey() { return keys_.pop(); }
+
+bool BrowserBackend::awaitInput() {
+  if (keys_.empty()) {
+    // The keys of a burst have all been read: it rings once.
+    if (bellOwed_) script_.ring();
+    bellOwed_ = false;
+    waiting_ = true;
+    script_.awaitKeyEvent();
+    waiting_ = false;
+  }
+  return true;  // a browser never runs out of keys
+}
+
+void BrowserBackend::beep() { bellOwed_ = true; }
+
+void BrowserBackend::programStarted(std::string_view program) { program_ = program; }
+
+void BrowserBackend::push(Key key) {
+  keys_.push(key);
+  if (waiting_) script_.keyArrived();
+}
+
+bool BrowserBackend::keyEvent(std::string_view key, std::string_view code, Modifiers held) {
+  const std::optional<Key> found = keyForEvent(key, code, held);
+  if (!found) return false;
+  push(*found);
+  return true;
+}
+
+void BrowserBackend::paste(std::string_view text) {
+  if (place_.kind != ScreenPlace::Kind::FindPrompt) {
+    script_.ring();
+    return;
+  }
+  // What does not fit in the queue is left out, but for the Enter of a
+  // line end, for which room is kept.
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::optional<char32_t> character = nextCharacter(text, at);
+    if (!character) continue;
+    if (*character == '\r' || *character == '\n') {
+      push(Key(enter));
+      return;
+    }
+    if (keys_.size() + 1 >= KeyQueue::capacity) continue;
+    if (*character == '\t')
+      push(Key(" "));
+    else if (*character >= ' ' && *character != 0x7F)
+      push(keyForCharacter(*character));
+  }
+}
+
+}  // namespace vardek::web

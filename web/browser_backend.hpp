@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "console/backend.hpp"
+#include "console/screen.hpp"
+#include "content/content_model.hpp"
+#include "web/dom_keys.hpp"
+#include "web/key_queue.hpp"
+#include "web/screen_place.hpp"
+#include "web/site_script.hpp"
+
+namespace vardek::web {
+
+// The console's backend in a web browser. Decided here: which key an event
+// is, whether the browser may act on it too, what a paste types, when the
+// bell rings (once for a burst of refused keys), which rows the script
+// redraws (those that changed since the last screen shown), the screen's
+// name and the text a screen reader is handed. The site's script decides
+// how these look and sound: the bell's form and how often it may show, the
+// blinking, the scaling to the window, the focus and the page's address.
+// A wait for a key gives the browser back its thread until the next key
+// event (through Asyncify), so the page stays live while a viewer waits.
+class BrowserBackend final : public Backend {
+ public:
+  BrowserBackend(SiteScript& script, std::span<const ViewerContent* const> viewers);
+
+  void present(const Screen& screen) override;
+  Key takeKey() override;
+  bool awaitInput() override;
+  void beep() override;
+
+  // The program whose screens come next: a viewer's name, the master
+  // program's, or empty once the suite has ended.
+  void programStarted(std::string_view program);
+
+  // A keyboard event of the page, by its `key` and `code` values: true
+  // when it is a key for the console, which the browser then must not act
+  // on too (scroll the page, move the focus).
+  bool keyEvent(std::string_view key, std::string_view code, Modifiers held);
+
+  // Text pasted into the page. The find's prompt takes it as typed, up to
+  // its first line end (CR, LF or both), which ends the prompt as Enter
+  // does; a tab is a blank there and other control characters are left
+  // out. Every other screen refuses a paste, with one bell.
+  void paste(std::string_view text);
+
+  // Where the screen last shown stands.
+  [[nodiscard]] const ScreenPlace& place() const { return place_; }
+
+ private:
+  void push(Key key);
+  void read(const Screen& screen, std::span<const bool, screenRows> rows);
+
+  SiteScript& script_;
+  std::span<const ViewerContent* const> viewers_;
+  std::string_view program_;
+  KeyQueue keys_;
+  bool waiting_ = false;
+  bool bellOwed_ = false;  // a key refused since the last wait for a key
+  Screen shown_;
+  bool shownOnce_ = false;
+  ScreenPlace place_;
+  // One row as the script takes it, and a text for the screen reader in
+  // UTF-8: each character of the screen in at most 3 bytes.
+  std::array<char16_t, screenColumns> glyphs_{};
+  std::array<std::uint8_t, screenColumns> colours_{};
+  std::array<char, screenRows*(screenColumns + 1) * 3> reading_{};
+};
+
+}  // namespace vardek::web

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "web/site_script.hpp"
+
+namespace vardek::web {
+
+// The site's script as the program calls it in the browser, through
+// emscripten: the functions that vardek.js finds on its Module object,
+// which the site's start.js gives it.
+class BrowserScript final : public SiteScript {
+ public:
+  void showRow(int row, std::span<const char16_t> glyphs, std::span<const std::uint8_t> colours) override;
+  void ring() override;
+  void name(std::string_view place) override;
+  void read(std::string_view text) override;
+  void awaitKeyEvent() override;
+  void keyArrived() override;
+
+  // Hands the script, once, what it needs of the program's own facts: the
+  // screen's size, where it writes an event's texts and how large these
+  // are, the bits of the modifiers and of blink.
+  void start(std::span<char> text, std::span<char> code);
+
+  // The program named in the page's address, or empty.
+  std::string startName(std::span<char> text);
+
+  // The program now running, for the page's address; empty once the suite
+  // has ended.
+  void programStarted(std::string_view program);
+};
+
+}  // namespace vardek::web

@@ -1,0 +1,58 @@
+// The screen's cells: 25 rows of 80 characters, each run of one colour a
+// span of its own, scaled to the window. The program hands over the rows
+// that changed; their text stays the page's own, to select and copy.
+"use strict";
+
+function makeCells(screen) {
+  const rowElements = [];
+  let classes = [];
+  let baseSize = 0;
+  let naturalWidth = 0;
+  let naturalHeight = 0;
+
+  // As large as fits in the window, the text drawn at that size rather
+  // than stretched, so that it stays sharp; a little room is left for the
+  // focus's outline.
+  function fit() {
+    if (!naturalWidth || !naturalHeight) return;
+    const room = 0.98;
+    const scale = Math.min(window.innerWidth / naturalWidth, window.innerHeight / naturalHeight) * room;
+    screen.style.fontSize = Math.max(1, Math.floor(baseSize * scale * 4) / 4) + "px";
+  }
+
+  return {
+    // Blank rows at the size the screen will have, and the class names of
+    // each colour the program hands over: the PC colour, and the blink bit.
+    start(facts) {
+      for (let row = 0; row < facts.rows; ++row) {
+        const element = screen.appendChild(document.createElement("div"));
+        element.textContent = " ".repeat(facts.columns);
+        rowElements.push(element);
+      }
+      classes = [];
+      for (let colour = 0; colour < 2 * facts.blinkBit; ++colour)
+        classes.push("f" + (colour & (facts.blinkBit - 1)) + (colour & facts.blinkBit ? " k" : ""));
+      baseSize = parseFloat(getComputedStyle(screen).fontSize);
+      naturalWidth = screen.offsetWidth;
+      naturalHeight = screen.offsetHeight;
+      fit();
+      window.addEventListener("resize", fit);
+    },
+
+    // Row `row` (from 1): a character and a colour for every cell.
+    showRow(row, glyphs, colours) {
+      const spans = [];
+      let from = 0;
+      while (from < glyphs.length) {
+        let to = from + 1;
+        while (to < glyphs.length && colours[to] === colours[from]) ++to;
+        const span = document.createElement("span");
+        span.className = classes[colours[from]];
+        span.textContent = String.fromCharCode.apply(null, glyphs.subarray(from, to));
+        spans.push(span);
+        from = to;
+      }
+      rowElements[row - 1].replaceChildren(...spans);
+    },
+  };
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace vardek::web {
+
+// What the site's script does for the program in the browser: it shows the
+// cells it is handed, rings the bell, names the screen and hands a
+// screen reader the text to read, and waits for the browser's next key
+// event. The program implements it on the script (web/browser_script.cpp);
+// the tests, on a record of the calls.
+class SiteScript {
+ public:
+  virtual ~SiteScript() = default;
+
+  // Shows row `row` (from 1) of the screen: for each cell its character as
+  // Unicode (all of the PC's lie below U+10000) and its colour as
+  // Cell::foreground holds it (the PC colour, 16 added where it blinks).
+  virtual void showRow(int row, std::span<const char16_t> glyphs, std::span<const std::uint8_t> colours) = 0;
+
+  // The bell, for a key or a burst of keys refused.
+  virtual void ring() = 0;
+
+  // The name of the screen now shown, in UTF-8: "VARDEKB, page 12 of 18".
+  virtual void name(std::string_view place) = 0;
+
+  // Text for a screen reader to read now, in UTF-8: the new screen's, or
+  // what changed on the same screen.
+  virtual void read(std::string_view text) = 0;
+
+  // Gives the browser its thread back until the next key event of the
+  // page (or any event the program takes keys from).
+  virtual void awaitKeyEvent() = 0;
+
+  // Ends a wait of awaitKeyEvent: a key has come.
+  virtual void keyArrived() = 0;
+};
+
+}  // namespace vardek::web
