@@ -431,33 +431,56 @@ class SmallTerminal(unittest.TestCase):
         except AssertionError:
             self.assertEqual(seen(), want)
 
-    def test_every_program_shows_what_fits_and_the_notice_where_something_is_hidden(self):
-        names = [n for n in ["MENU"] + [f"VARDEK{letter}" for letter in "ABCDEFG"]
-                 if os.path.exists(os.path.join(BINDIR, n))]
-        self.assertTrue(names, f"no programs in {BINDIR}")
-        for name in names:
-            with tmux_pane.Pane(prefix="vardek-small-") as pane:
-                pane.start([os.path.join(BINDIR, name)], env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-                                                              "PATH": pane.bin + ":/usr/bin:/bin"},
-                           columns=80, rows=24)
-                pressed = []
-                for keys in self.screens(name):
-                    for key in keys[len(pressed):]:
-                        if key in self.TMUX_KEYS:
-                            pane.keys(self.TMUX_KEYS[key])
-                        else:
-                            pane.literal(key)
-                    pressed = keys
-                    text, marks = self.showscreen(name, keys)
-                    for columns, rows in self.SIZES + [self.SIZES[0]]:
-                        hidden = any(mark != "." for r, line in enumerate(marks, start=1)
-                                     for c, mark in enumerate(line, start=1) if r > rows or c > columns)
-                        with self.subTest(program=name, keys="".join(keys), size=f"{columns}x{rows}"):
-                            if (columns, rows) == (100, 20) and keys == []:
-                                self.assertTrue(hidden, "the frame below row 20")
-                            pane.resize(columns, rows)
-                            self.look(pane, columns, rows, [line[:columns].ljust(columns) for line in text[:rows]],
-                                      hidden)
+    def check(self, name):
+        if not os.path.exists(os.path.join(BINDIR, name)):
+            self.skipTest(f"{name} is not built")
+        with tmux_pane.Pane(prefix="vardek-small-") as pane:
+            pane.start([os.path.join(BINDIR, name)], env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+                                                          "PATH": pane.bin + ":/usr/bin:/bin"},
+                       columns=80, rows=24)
+            pressed = []
+            for keys in self.screens(name):
+                for key in keys[len(pressed):]:
+                    if key in self.TMUX_KEYS:
+                        pane.keys(self.TMUX_KEYS[key])
+                    else:
+                        pane.literal(key)
+                pressed = keys
+                text, marks = self.showscreen(name, keys)
+                for columns, rows in self.SIZES + [self.SIZES[0]]:
+                    hidden = any(mark != "." for r, line in enumerate(marks, start=1)
+                                 for c, mark in enumerate(line, start=1) if r > rows or c > columns)
+                    with self.subTest(keys="".join(keys), size=f"{columns}x{rows}"):
+                        if (columns, rows) == (100, 20) and keys == []:
+                            self.assertTrue(hidden, "the frame below row 20")
+                        pane.resize(columns, rows)
+                        self.look(pane, columns, rows, [line[:columns].ljust(columns) for line in text[:rows]],
+                                  hidden)
+
+    # A test for each program, so that they run side by side.
+    def test_menu(self):
+        self.check("MENU")
+
+    def test_vardeka(self):
+        self.check("VARDEKA")
+
+    def test_vardekb(self):
+        self.check("VARDEKB")
+
+    def test_vardekc(self):
+        self.check("VARDEKC")
+
+    def test_vardekd(self):
+        self.check("VARDEKD")
+
+    def test_vardeke(self):
+        self.check("VARDEKE")
+
+    def test_vardekf(self):
+        self.check("VARDEKF")
+
+    def test_vardekg(self):
+        self.check("VARDEKG")
 
 
 class HandOver(TmuxTest):
