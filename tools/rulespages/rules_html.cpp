@@ -6,6 +6,7 @@
 #include "engine/section.hpp"
 #include "tools/rulespages/html_text.hpp"
 #include "tools/rulespages/page_blocks.hpp"
+#include "web/site_names.hpp"
 
 namespace vardek::rules {
 
@@ -52,23 +53,26 @@ void putBlock(std::string& html, const Block& block) {
 
 void putPage(std::string& html, const ViewerContent& viewer, int page) {
   const std::string number = std::to_string(page);
-  html += "<div class=\"page\" id=\"page-" + number + "\">\n<p class=\"screen\"><a href=\"" + std::string(suitePage) +
-          "#" + std::string(viewer.programName) + "/" + number + "\">Page " + number + " on the screen</a></p>\n";
+  html += "<div class=\"page\" id=\"" + std::string(web::pageIdPrefix) + number +
+          "\">\n<p class=\"screen\"><a href=\"" + std::string(suitePage) + "#" + std::string(viewer.programName) +
+          web::placeSeparator + number + "\">Page " + number + " on the screen</a></p>\n";
   for (const Block& block : pageBlocks(viewer, page)) putBlock(html, block);
   html += "</div>\n";
 }
 
 }  // namespace
 
-std::string rulesPageName(const ViewerContent& viewer) { return std::string(viewer.programName) + ".html"; }
+std::string rulesPageName(const ViewerContent& viewer) {
+  return std::string(viewer.programName) + std::string(web::rulesPageSuffix);
+}
 
 std::string rulesPage(const ViewerContent& viewer) {
   const std::string program = htmlText(viewer.programName);
   const std::string title = htmlText(trimmed(viewer.titleRow.subpartTitle));
   const std::string subpart = htmlText(subpartName(viewer));
   std::string html = head(subpart + ": " + title + " (" + program + ")");
-  html += "<header>\n<nav aria-label=\"Site\"><a href=\"" + std::string(suitePage) +
-          "\">The viewers</a> <a href=\"index.html\">All subparts</a></nav>\n<h1><span class=\"subpart\">" + subpart +
+  html += "<header>\n<nav aria-label=\"Site\"><a href=\"" + std::string(suitePage) + "\">The viewers</a> <a href=\"" +
+          std::string(web::rulesIndex) + "\">All subparts</a></nav>\n<h1><span class=\"subpart\">" + subpart +
           "</span> " + title + "</h1>\n<p>Sections " + htmlText(sectionRange(viewer)) + " as " + program +
           " shows them. <a href=\"" + std::string(suitePage) + "#" + program + "\">Run " + program +
           "</a></p>\n</header>\n";
