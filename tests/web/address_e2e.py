@@ -147,19 +147,22 @@ def wrong_addresses(page, programs):
     for address, program, notice in WRONG:
         for typed in (False, True):
             what = "#%s%s" % (address, " typed" if typed else "")
+            # The address that led there is replaced: the history gains one entry, for the
+            # opening or the typing.
             if typed:
                 reopen(page, "VARDEKB/12")
                 entries = page.page.evaluate("history.length")
                 moved(page, "location.hash = %r" % address)
             else:
-                reopen(page, address)
+                page.page.open("about:blank")
                 entries = page.page.evaluate("history.length")
+                page.open(address)
             want = expected(program, [])
             shown = page.screen()
             same(want[:24], shown[:24], "%s, above the notice" % what)
             check(notice in shown[24][0] and shown[24][0].strip(), "%s: the last row reads %r" % (what, shown[24][0]))
             check(page.fragment() == "#" + program, "%s leaves %r in the address" % (what, page.fragment()))
-            check(page.page.evaluate("history.length") == entries + (1 if typed else 0),
+            check(page.page.evaluate("history.length") == entries + 1,
                   "%s: the history holds %d entries" % (what, page.page.evaluate("history.length")))
             check(notice in text_view(page), "%s: the text view holds %r" % (what, text_view(page)[-120:]))
             page.press("PgDn")
@@ -225,12 +228,14 @@ def upright_phone(page, programs):
             "return {asText: document.documentElement.classList.contains('as-text'), "
             "size: parseFloat(getComputedStyle(v).fontSize), width: r.width, height: r.height, "
             "scrollWidth: document.documentElement.scrollWidth, bodyWidth: document.body.scrollWidth, "
-            "innerWidth: innerWidth, screenWidth: document.getElementById('screen').getBoundingClientRect().width}; })()")
+            "innerWidth: innerWidth, overflows: [...document.querySelectorAll('main, #text-view')]"
+            ".filter(e => e.scrollWidth > e.clientWidth).map(e => e.tagName + '#' + e.id)}; })()")
         check(shown["asText"] and shown["height"] > 0, "%s: no text shown: %r" % (what, shown))
         check(shown["size"] >= max(16, text_size), "%s: the text is %r px" % (what, shown["size"]))
         check(max(shown["scrollWidth"], shown["bodyWidth"]) <= shown["innerWidth"],
               "%s: the page scrolls sideways: %r" % (what, shown))
-        check(shown["width"] <= shown["innerWidth"], "%s: the text is wider than the window: %r" % (what, shown))
+        check(shown["width"] <= shown["innerWidth"] and not shown["overflows"],
+              "%s: the text is wider than the window: %r" % (what, shown))
         # The whole screen's text, as the live region reads a new screen.
         read = page.page.evaluate("document.getElementById('reading').textContent")
         check(text_view(page) == read, "%s: the text view and the live region differ" % what)
@@ -266,7 +271,8 @@ def screen_a_tap_away(page, programs):
         if not wanted:
             check(page.page.evaluate(screen_width) >= 0.9 * UPRIGHT[0],
                   "the screen is %r px wide" % page.page.evaluate(screen_width))
-            check(page.page.evaluate("document.documentElement.scrollWidth") <= UPRIGHT[0], "the screen scrolls sideways")
+            check(page.page.evaluate("document.documentElement.scrollWidth") <= UPRIGHT[0],
+                  "the screen scrolls sideways")
         check(page.page.evaluate("document.activeElement.id") == "screen", "a tap left the focus on %r"
               % page.page.evaluate("document.activeElement.id"))
     page.press(first_letter(name))
