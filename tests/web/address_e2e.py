@@ -22,7 +22,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
-from web_checks import check, expected, first_letter, on_page, pause, run, same  # noqa: E402
+from web_checks import check, expected, first_letter, on_page, run, same, served, suite_tab  # noqa: E402
 
 UPRIGHT = (390, 844)
 SIDEWAYS = (844, 390)
@@ -210,6 +210,33 @@ def text_of_this_page(page, programs):
     return len(cases)
 
 
+# The strictest policy the README names for hosting the site.
+STRICT = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'"
+
+
+def rules_pages_hosted(page, programs):
+    """Served under the strictest policy, a link from a page of the screen to its text and
+    back again: the rules page opens at the page's id, and its link opens the page on the
+    screen, with nothing refused."""
+    name = "VARDEKB" if "VARDEKB" in programs else programs[0]
+    with served(page.site, STRICT) as base:
+        tab = suite_tab.SuiteTab(page.page.browser, page.site)
+        tab.base = base
+        tab.page.open(base + "#%s/12" % name)
+        tab.settle(0)
+        text = tab.page.evaluate("document.getElementById('page-text').href")
+        tab.page.open(text)
+        check(tab.page.evaluate("document.querySelector(':target') && document.querySelector(':target').id")
+              == "page-12", "%s opens at %r" % (text, tab.page.evaluate("location.hash")))
+        back = tab.page.evaluate("document.querySelector('#page-12 a').href")
+        tab.page.open(back)
+        tab.settle(0)
+        same(expected(name, on_page(name, 12)), tab.screen(), "the screen by the link of %s" % text)
+        errors = tab.page.console_errors()
+        check(not errors, "under the policy the console says %r" % errors)
+        tab.page.send("Page.close")
+
+
 def upright_phone(page, programs):
     """On a phone held upright the screen shows as text, the whole screen's, at 16 CSS pixels
     or more, reflowed, with nothing to scroll sideways, at any zoom and at a larger text
@@ -321,6 +348,7 @@ def checks(programs):
             ("the address follows the screens", lambda p: address_follows_the_screens(p, programs)),
             ("wrong addresses", lambda p: wrong_addresses(p, programs)),
             ("the text of this page", lambda p: text_of_this_page(p, programs)),
+            ("the rules pages hosted", lambda p: rules_pages_hosted(p, programs)),
             ("upright on a phone: the screen as text", lambda p: upright_phone(p, programs)),
             ("the screen a tap away", lambda p: screen_a_tap_away(p, programs)),
             ("sideways on a phone: the screen as wide", lambda p: sideways_phone(p, programs))]

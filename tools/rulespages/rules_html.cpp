@@ -12,8 +12,9 @@ namespace vardek::rules {
 
 namespace {
 
-// Where the suite's page lies, seen from the rules pages.
+// Where the suite's page and its icon lie, seen from the rules pages.
 constexpr std::string_view suitePage = "../index.html";
+constexpr std::string_view suiteIcon = "../icon.svg";
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -28,8 +29,9 @@ std::string subpartName(const ViewerContent& viewer) {
 std::string head(std::string_view title) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<link rel=\"icon\" href=\"data:,\">\n<title>" +
-         std::string(title) + "</title>\n<link rel=\"stylesheet\" href=\"rules.css\">\n</head>\n<body>\n";
+         "<link rel=\"icon\" href=\"" +
+         std::string(suiteIcon) + "\" type=\"image/svg+xml\">\n<title>" + std::string(title) +
+         "</title>\n<link rel=\"stylesheet\" href=\"rules.css\">\n</head>\n<body>\n";
 }
 
 constexpr std::string_view foot = "</body>\n</html>\n";
