@@ -133,6 +133,22 @@ def address_follows_the_screens(page, programs):
     return len(steps)
 
 
+def many_screens(page, programs):
+    """Screens by the hundred in a few seconds (a key held, keys typed ahead): the history
+    changes no faster than browsers allow, which leaves the console clean, and the screens
+    are all shown."""
+    name = "VARDEKB" if "VARDEKB" in programs else programs[0]
+    reopen(page, "%s/1" % name)
+    entries = page.page.evaluate("history.length")
+    turns = 260
+    for turn in range(turns):
+        page.press("d" if turn % 2 == 0 else "u")
+    same(expected(name, on_page(name, 1)), page.screen(), "%s after %d turns" % (name, turns))
+    added = page.page.evaluate("history.length") - entries
+    check(0 < added < 100, "%d turns added %d entries to the history" % (turns, added))
+    return turns
+
+
 # address, the program whose menu it opens, words of the notice
 WRONG = [("VARDEKB/0", "VARDEKB", "no page 0"), ("VARDEKB/999", "VARDEKB", "no page 999"),
          ("x/y/z", "MENU", "No program \"x\""), ("VARDEKB/%41", "VARDEKB", "\"%41\""),
@@ -346,6 +362,7 @@ def sideways_phone(page, programs):
 def checks(programs):
     return [("addresses of pages and sections", lambda p: addresses_of_pages(p, programs)),
             ("the address follows the screens", lambda p: address_follows_the_screens(p, programs)),
+            ("many screens quickly", lambda p: many_screens(p, programs)),
             ("wrong addresses", lambda p: wrong_addresses(p, programs)),
             ("the text of this page", lambda p: text_of_this_page(p, programs)),
             ("the rules pages hosted", lambda p: rules_pages_hosted(p, programs)),

@@ -8,8 +8,36 @@
 "use strict";
 
 function makeAddress(link, program) {
+  // Browsers let a page change its history only so often (one allows 100
+  // changes in 30 seconds, then throws): beyond that the latest address is
+  // written once the time allows, one entry for all the screens between.
+  const budget = 90;
+  const period = 30000;
+  const writes = []; // the times of the changes within the period
+  let pending = null; // the change to make: its URL, and whether it adds an entry
+  let timer = 0;
   let shown = null; // the hash of the screen shown
   let replacing = true;
+
+  function write() {
+    timer = 0;
+    if (!pending) return;
+    const now = performance.now();
+    while (writes.length && now - writes[0] >= period) writes.shift();
+    if (writes.length >= budget) {
+      timer = setTimeout(write, writes[0] + period - now);
+      return;
+    }
+    const { url, adds } = pending;
+    pending = null;
+    writes.push(now);
+    try {
+      if (adds) history.pushState(null, "", url);
+      else history.replaceState(null, "", url);
+    } catch (error) {
+      // Refused all the same: the next screen's address is written.
+    }
+  }
 
   // Back and Forward give both events, a typed address at least one; the
   // second finds the move made.
@@ -17,6 +45,7 @@ function makeAddress(link, program) {
     if (location.hash === shown) return;
     shown = location.hash;
     replacing = true;
+    pending = null;
     program.move();
   }
   window.addEventListener("popstate", moved);
@@ -30,14 +59,12 @@ function makeAddress(link, program) {
 
     located(address, rulesText) {
       const hash = address ? "#" + address : "";
-      if (hash !== location.hash) {
-        const url = hash || location.pathname + location.search;
-        if (replacing) history.replaceState(null, "", url);
-        else history.pushState(null, "", url);
-      }
+      if (hash === location.hash) pending = null;
+      else pending = { url: hash || location.pathname + location.search, adds: pending ? pending.adds : !replacing };
       replacing = false;
       shown = hash;
       link.href = rulesText;
+      if (!timer) write();
     },
   };
 }
