@@ -1,8 +1,12 @@
 #include "web/browser_backend.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "console/cp437.hpp"
 #include "console/key_names.hpp"
 #include "engine/reading_text.hpp"
+#include "web/address.hpp"
 #include "web/utf8.hpp"
 
 namespace vardek::web {
@@ -28,7 +32,10 @@ constexpr char enter[] = "\r";
 BrowserBackend::BrowserBackend(SiteScript& script, std::span<const ViewerContent* const> viewers)
     : script_(script), viewers_(viewers) {}
 
-void BrowserBackend::present(const Screen& screen) {
+void BrowserBackend::present(const Screen& drawn) {
+  Screen screen = drawn;
+  for (std::size_t i = 0; i < noticeSize_; ++i)
+    screen.at(screenRows, static_cast<int>(i) + 1) = Cell{.character = static_cast<std::uint8_t>(notice_[i])};
   std::array<bool, screenRows> changed{};
   std::array<bool, screenRows> newText{};
   bool any = false;
@@ -49,15 +56,19 @@ void BrowserBackend::present(const Screen& screen) {
   shown_ = screen;
   shownOnce_ = true;
   if (!any) return;
-  // A new screen is named and read whole; on the same screen, what it
-  // shows anew is read (a phrase typed, a notice).
-  const ScreenPlace place = placeOf(viewers_, program_, screen, place_.page);
+  // A new screen is named, placed and read whole; on the same screen,
+  // what it shows anew is read (a phrase typed, a notice). The place is
+  // the engine's screen's, whatever the notice.
+  const ScreenPlace place = placeOf(viewers_, program_, drawn, place_.page);
   if (place != place_) {
     place_ = place;
     script_.name(PlaceName(place).view());
+    if (const std::optional<PlaceAddress> address = addressOf(place))
+      script_.located(address->address.view(), address->rulesText.view());
     newText.fill(true);
   }
   read(screen, newText);
+  script_.showText(utf8Of(screen));
 }
 
 void BrowserBackend::read(const Screen& screen, std::span<const bool, screenRows> rows) {
@@ -65,16 +76,27 @@ void BrowserBackend::read(const Screen& screen, std::span<const bool, screenRows
   for (int row = 1; row <= screenRows; ++row)
     if (!rows[static_cast<std::size_t>(row - 1)])
       for (int column = 1; column <= screenColumns; ++column) only.at(row, column) = Cell{};
-  const ReadingText text(only, 1, screenRows);
-  if (text.text().empty()) return;
-  std::size_t size = 0;
-  for (const char c : text.text()) size += putUtf8(cp437ToUnicode(static_cast<unsigned char>(c)), &reading_[size]);
-  script_.read({reading_.data(), size});
+  const std::string_view text = utf8Of(only);
+  if (!text.empty()) script_.read(text);
 }
 
-Key BrowserBackend::takeKey() { return keys_.pop(); }
+std::string_view BrowserBackend::utf8Of(const Screen& screen) {
+  const ReadingText text(screen, 1, screenRows);
+  std::size_t size = 0;
+  for (const char c : text.text()) size += putUtf8(cp437ToUnicode(static_cast<unsigned char>(c)), &reading_[size]);
+  return {reading_.data(), size};
+}
+
+Key BrowserBackend::takeKey() {
+  if (moved_) return {};
+  const Key key = keys_.pop();
+  // The notice goes with the screen it stood on.
+  if (!key.empty()) noticeSize_ = 0;
+  return key;
+}
 
 bool BrowserBackend::awaitInput() {
+  if (moved_) return false;
   if (keys_.empty()) {
     // The keys of a burst have all been read: it rings once.
     if (bellOwed_) script_.ring();
@@ -89,6 +111,28 @@ bool BrowserBackend::awaitInput() {
 void BrowserBackend::beep() { bellOwed_ = true; }
 
 void BrowserBackend::programStarted(std::string_view program) { program_ = program; }
+
+void BrowserBackend::notice(std::string_view words) {
+  noticeSize_ = std::min(words.size(), notice_.size());
+  std::copy_n(words.begin(), noticeSize_, notice_.begin());
+}
+
+void BrowserBackend::moveTo(std::string_view address) {
+  moved_ = std::string(address);
+  while (!keys_.empty()) keys_.pop();
+  bellOwed_ = false;
+  if (waiting_) script_.keyArrived();
+}
+
+std::optional<std::string> BrowserBackend::movedTo() {
+  // The place moved to is shown and told anew, though it were the one
+  // shown.
+  if (moved_) {
+    place_ = {};
+    shownOnce_ = false;
+  }
+  return std::exchange(moved_, std::nullopt);
+}
 
 void BrowserBackend::push(Key key) {
   keys_.push(key);

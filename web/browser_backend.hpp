@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/backend.hpp"
@@ -12,19 +14,23 @@
 #include "web/key_queue.hpp"
 #include "web/screen_place.hpp"
 #include "web/site_script.hpp"
+#include "web/suite_in_browser.hpp"
 
 namespace vardek::web {
 
-// The console's backend in a web browser. Decided here: which key an event
-// is, whether the browser may act on it too, what a paste types, when the
-// bell rings (once for a burst of refused keys), which rows the script
-// redraws (those that changed since the last screen shown), the screen's
-// name and the text a screen reader is handed. The site's script decides
-// how these look and sound: the bell's form and how often it may show, the
-// blinking, the scaling to the window, the focus and the page's address.
+// The console's backend in a web browser, and the suite's host there.
+// Decided here: which key an event is, whether the browser may act on it
+// too, what a paste types, when the bell rings (once for a burst of
+// refused keys), which rows the script redraws (those that changed since
+// the last screen shown), the screen's name, its address and the link to
+// its text, the text a screen reader is handed and the screen's whole
+// text, and the notice about an address on the screen's last row. The
+// site's script decides how these look and sound: the bell's form and how
+// often it may show, the blinking, the scaling to the window, the focus,
+// the view as text, and when the browser's history gains an entry.
 // A wait for a key gives the browser back its thread until the next key
 // event (through Asyncify), so the page stays live while a viewer waits.
-class BrowserBackend final : public Backend {
+class BrowserBackend final : public Backend, public SuiteHost {
  public:
   BrowserBackend(SiteScript& script, std::span<const ViewerContent* const> viewers);
 
@@ -33,9 +39,17 @@ class BrowserBackend final : public Backend {
   bool awaitInput() override;
   void beep() override;
 
-  // The program whose screens come next: a viewer's name, the master
-  // program's, or empty once the suite has ended.
-  void programStarted(std::string_view program);
+  void programStarted(std::string_view program) override;
+
+  // Stands on the last row of every screen until a key is read: no screen
+  // of the suite uses that row.
+  void notice(std::string_view words) override;
+
+  // The address the reader moved to in the browser. The program running
+  // ends as if its input had ended, and the keys it has not read are
+  // dropped; movedTo() then gives the address, once.
+  void moveTo(std::string_view address);
+  std::optional<std::string> movedTo() override;
 
   // A keyboard event of the page, by its `key` and `code` values: true
   // when it is a key for the console, which the browser then must not act
@@ -54,6 +68,7 @@ class BrowserBackend final : public Backend {
  private:
   void push(Key key);
   void read(const Screen& screen, std::span<const bool, screenRows> rows);
+  std::string_view utf8Of(const Screen& screen);
 
   SiteScript& script_;
   std::span<const ViewerContent* const> viewers_;
@@ -64,6 +79,9 @@ class BrowserBackend final : public Backend {
   Screen shown_;
   bool shownOnce_ = false;
   ScreenPlace place_;
+  std::array<char, screenColumns> notice_{};
+  std::size_t noticeSize_ = 0;
+  std::optional<std::string> moved_;
   // One row as the script takes it, and a text for the screen reader in
   // UTF-8: each character of the screen in at most 3 bytes.
   std::array<char16_t, screenColumns> glyphs_{};

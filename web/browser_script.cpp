@@ -21,10 +21,11 @@ EM_JS(void, vardek_named, (const char* place, int size), { Module.vardekNamed(UT
 EM_JS(void, vardek_read, (const char* text, int size), { Module.vardekRead(UTF8ToString(text, size)); });
 EM_ASYNC_JS(void, vardek_next_key_event, (), { await Module.vardekNextKeyEvent(); });
 EM_JS(void, vardek_key_arrived, (), { Module.vardekKeyArrived(); });
-EM_JS(void, vardek_start_name, (char* buffer, int size), { stringToUTF8(Module.vardekStartName(), buffer, size); });
-EM_JS(void, vardek_program_started, (const char* name, int size), {
-  Module.vardekProgramStarted(UTF8ToString(name, size));
+EM_JS(void, vardek_located, (const char* address, int addressSize, const char* rules, int rulesSize), {
+  Module.vardekLocated(UTF8ToString(address, addressSize), UTF8ToString(rules, rulesSize));
 });
+EM_JS(void, vardek_show_text, (const char* text, int size), { Module.vardekShowText(UTF8ToString(text, size)); });
+EM_JS(void, vardek_address, (char* buffer, int size), { stringToUTF8(Module.vardekAddress(), buffer, size); });
 // clang-format on
 
 namespace vardek::web {
@@ -47,6 +48,13 @@ void BrowserScript::name(std::string_view place) { vardek_named(place.data(), st
 
 void BrowserScript::read(std::string_view text) { vardek_read(text.data(), static_cast<int>(text.size())); }
 
+void BrowserScript::located(std::string_view address, std::string_view rulesText) {
+  vardek_located(address.data(), static_cast<int>(address.size()), rulesText.data(),
+                 static_cast<int>(rulesText.size()));
+}
+
+void BrowserScript::showText(std::string_view text) { vardek_show_text(text.data(), static_cast<int>(text.size())); }
+
 void BrowserScript::awaitKeyEvent() { vardek_next_key_event(); }
 
 void BrowserScript::keyArrived() { vardek_key_arrived(); }
@@ -57,13 +65,9 @@ void BrowserScript::start(std::span<char> text, std::span<char> code) {
                  Modifiers::metaBit, Modifiers::altGraphBit, blinkBit);
 }
 
-std::string BrowserScript::startName(std::span<char> text) {
-  vardek_start_name(text.data(), static_cast<int>(text.size()));
+std::string BrowserScript::address(std::span<char> text) {
+  vardek_address(text.data(), static_cast<int>(text.size()));
   return text.data();
-}
-
-void BrowserScript::programStarted(std::string_view program) {
-  vardek_program_started(program.data(), static_cast<int>(program.size()));
 }
 
 }  // namespace vardek::web

@@ -17,6 +17,8 @@ class BrowserScript final : public SiteScript {
   void ring() override;
   void name(std::string_view place) override;
   void read(std::string_view text) override;
+  void located(std::string_view address, std::string_view rulesText) override;
+  void showText(std::string_view text) override;
   void awaitKeyEvent() override;
   void keyArrived() override;
 
@@ -25,12 +27,9 @@ class BrowserScript final : public SiteScript {
   // are, the bits of the modifiers and of blink.
   void start(std::span<char> text, std::span<char> code);
 
-  // The program named in the page's address, or empty.
-  std::string startName(std::span<char> text);
-
-  // The program now running, for the page's address; empty once the suite
-  // has ended.
-  void programStarted(std::string_view program);
+  // The page's address after its '#', as the page opened at it; the
+  // address the reader moves to later, the same way (moveTo).
+  std::string address(std::span<char> text);
 };
 
 }  // namespace vardek::web

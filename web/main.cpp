@@ -1,11 +1,10 @@
-// The suite in a web browser: MENU, or the program the page's address
+// The suite in a web browser: MENU, or the place the page's address
 // names, on the page's screen. The site's script calls the functions below
-// for the keyboard's events and pastes.
+// for the keyboard's events, pastes and the addresses the reader moves to.
 #include <emscripten.h>
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "content/contents.hpp"
 #include "web/browser_backend.hpp"
@@ -17,15 +16,10 @@ namespace {
 vardek::web::BrowserScript script;
 vardek::web::BrowserBackend backend(script, vardek::content::all());
 
-// Where the script writes the texts of an event: a key's `key` value or a
-// pasted text (or, once, the address's fragment), and a key's `code`.
+// Where the script writes the texts of an event: a key's `key` value, a
+// pasted text or an address, and a key's `code`.
 std::array<char, 4096> text{};
 std::array<char, 64> code{};
-
-void programStarted(std::string_view program) {
-  backend.programStarted(program);
-  script.programStarted(program);
-}
 
 }  // namespace
 
@@ -39,11 +33,14 @@ EMSCRIPTEN_KEEPALIVE int vardek_key(int modifiers) {
 
 EMSCRIPTEN_KEEPALIVE void vardek_paste() { backend.paste(text.data()); }
 
+// The reader moved to another address: the page's, after its '#'.
+EMSCRIPTEN_KEEPALIVE void vardek_move() { backend.moveTo(script.address(text)); }
+
 }  // extern "C"
 
 int main() {
   script.start(text, code);
-  const std::string first = script.startName(text);
-  vardek::web::runSuite(backend, first, programStarted);
+  const std::string first = script.address(text);
+  vardek::web::runSuite(backend, backend, first);
   return 0;
 }

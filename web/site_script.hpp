@@ -8,7 +8,8 @@ namespace vardek::web {
 
 // What the site's script does for the program in the browser: it shows the
 // cells it is handed, rings the bell, names the screen and hands a
-// screen reader the text to read, and waits for the browser's next key
+// screen reader the text to read, keeps the page's address and the view
+// of the screen as text, and waits for the browser's next key
 // event. The program implements it on the script (web/browser_script.cpp);
 // the tests, on a record of the calls.
 class SiteScript {
@@ -29,6 +30,15 @@ class SiteScript {
   // Text for a screen reader to read now, in UTF-8: the new screen's, or
   // what changed on the same screen.
   virtual void read(std::string_view text) = 0;
+
+  // Where the screen now shown stands in the site: the page's address
+  // after its '#' (empty for the bare page) and the link to the screen's
+  // text among the rules pages ("rules/VARDEKB.html#page-12").
+  virtual void located(std::string_view address, std::string_view rulesText) = 0;
+
+  // The whole text of the screen now shown, as a person reads it
+  // (ReadingText), in UTF-8: for a view of it as text, reflowed.
+  virtual void showText(std::string_view text) = 0;
 
   // Gives the browser its thread back until the next key event of the
   // page (or any event the program takes keys from).

@@ -1,10 +1,12 @@
 // The backend in the browser, against a record of what it asks of the
-// site's script: the rows it redraws, the bell, the screens' names and what
-// a screen reader is handed, the keys a paste types.
+// site's script: the rows it redraws, the bell, the screens' names, their
+// addresses and what a screen reader is handed, the keys a paste types,
+// the notice about an address and a move to another address.
 #include "web/browser_backend.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "content/contents.hpp"
 #include "engine/page_text.hpp"
 #include "engine/reading_text.hpp"
+#include "engine/run_viewer.hpp"
+#include "engine/section.hpp"
 #include "engine/suite_menu.hpp"
 #include "web/suite_in_browser.hpp"
 #include "web/utf8.hpp"
@@ -25,7 +29,8 @@ namespace {
 struct KeysOver {};
 
 // The site's script as a record. Each wait for a key event is answered by
-// the next burst of key events, all pressed before the program reads one.
+// the next burst of key events, all pressed before the program reads one;
+// "#" and an address in a burst is a move to that address.
 class RecordedScript final : public SiteScript {
  public:
   explicit RecordedScript(std::vector<std::vector<std::string>> bursts = {}) : bursts_(std::move(bursts)) {}
@@ -34,13 +39,23 @@ class RecordedScript final : public SiteScript {
     rows.push_back(row);
     EXPECT_EQ(glyphs.size(), static_cast<std::size_t>(screenColumns));
     EXPECT_EQ(colours.size(), static_cast<std::size_t>(screenColumns));
+    shown.at(static_cast<std::size_t>(row - 1)) = {glyphs.begin(), glyphs.end()};
   }
   void ring() override { ++rings; }
   void name(std::string_view place) override { names.emplace_back(place); }
   void read(std::string_view text) override { reads.emplace_back(text); }
+  void located(std::string_view address, std::string_view rulesText) override {
+    addresses.emplace_back(address);
+    rulesTexts.emplace_back(rulesText);
+  }
+  void showText(std::string_view text) override { texts.emplace_back(text); }
   void awaitKeyEvent() override {
     if (next_ == bursts_.size()) throw KeysOver{};
-    for (const std::string& key : bursts_[next_]) backend->keyEvent(key, "", {});
+    for (const std::string& key : bursts_[next_])
+      if (key.size() > 1 && key.front() == '#')
+        backend->moveTo(std::string_view(key).substr(1));
+      else
+        backend->keyEvent(key, "", {});
     ++next_;
   }
   void keyArrived() override {}
@@ -50,24 +65,42 @@ class RecordedScript final : public SiteScript {
   int rings = 0;
   std::vector<std::string> names;
   std::vector<std::string> reads;
+  std::vector<std::string> addresses;
+  std::vector<std::string> rulesTexts;
+  std::vector<std::string> texts;
+  std::array<std::u16string, screenRows> shown;  // each row's characters as last shown
 
  private:
   std::vector<std::vector<std::string>> bursts_;
   std::size_t next_ = 0;
 };
 
-BrowserBackend* running = nullptr;
-void tellBackend(std::string_view program) { running->programStarted(program); }
-
 // The suite from `first`, as the bursts of key events come.
 void runSuiteOn(RecordedScript& script, std::string_view first) {
   BrowserBackend backend(script, content::all());
   script.backend = &backend;
-  running = &backend;
   try {
-    runSuite(backend, first, tellBackend);
+    runSuite(backend, backend, first);
   } catch (const KeysOver&) {
   }
+}
+
+// A screen's rows as the script is handed them.
+std::array<std::u16string, screenRows> glyphsOf(const Screen& screen) {
+  std::array<std::u16string, screenRows> rows;
+  for (int row = 1; row <= screenRows; ++row)
+    for (int column = 1; column <= screenColumns; ++column)
+      rows.at(static_cast<std::size_t>(row - 1)) +=
+          static_cast<char16_t>(cp437ToUnicode(screen.at(row, column).character));
+  return rows;
+}
+
+// A viewer's screen as runViewer shows it from `page` (0: its start).
+Screen viewerScreen(const ViewerContent& viewer, int page) {
+  ScriptBackend none({}, false);
+  Console console(none);
+  runViewer(console, viewer, page);
+  return none.shown();
 }
 
 // MENU's find's prompt as it opens.
@@ -240,6 +273,103 @@ TEST(BrowserBackend, APasteOnAnyOtherScreenIsRefusedOnce) {
     backend.paste("abc\n");
     EXPECT_TRUE(backend.takeKey().empty());
     EXPECT_EQ(script.rings, 1);
+  }
+}
+
+// Every new screen tells the site where it stands: the address that leads
+// back to it and the link to its text.
+TEST(BrowserBackend, EachNewScreenTellsItsAddressAndItsText) {
+  RecordedScript script({{"d"}, {"x"}, {"q"}, {"q"}, {"q"}, {"x"}, {"a"}, {"q"}});
+  runSuiteOn(script, "VARDEKB/12");
+  EXPECT_EQ(script.addresses,
+            (std::vector<std::string>{"VARDEKB/12", "VARDEKB/13", "VARDEKB", "MENU", "", "MENU", "VARDEKA", "MENU"}));
+  EXPECT_EQ(script.rulesTexts,
+            (std::vector<std::string>{"rules/VARDEKB.html#page-12", "rules/VARDEKB.html#page-13", "rules/VARDEKB.html",
+                                      "rules/index.html", "rules/index.html", "rules/index.html", "rules/VARDEKA.html",
+                                      "rules/index.html"}));
+}
+
+// The whole text of every screen shown, for the view as text: a new
+// screen's, and the same screen's again where a key changed it.
+TEST(BrowserBackend, EveryScreenShownHandsOverItsWholeText) {
+  RecordedScript script({{"/"}, {"t"}});
+  runSuiteOn(script, "MENU");
+  ASSERT_EQ(script.texts.size(), 3U);
+  EXPECT_EQ(script.texts[0], script.reads[0]);
+  for (const std::string& text : script.texts) EXPECT_NE(text.find("Subpart A"), std::string::npos) << text;
+  EXPECT_NE(script.texts[2].find("Find: t_"), std::string::npos);
+  EXPECT_EQ(script.texts[2].find("\u2550"), std::string::npos);
+}
+
+// A wrong address's notice stands on the last row, is read with the
+// screen, and goes with the next key, whatever the screen does with it;
+// the screen is known for what it is, notice or not.
+TEST(BrowserBackend, TheNoticeStandsOnTheLastRowUntilTheNextKey) {
+  const ViewerContent& viewer = viewerNamed("VARDEKB");
+  const std::array<std::u16string, screenRows> menu = glyphsOf(viewerScreen(viewer, 0));
+  struct Case {
+    const char* key;
+    Screen shown;
+  };
+  for (const Case& c : {Case{"x", viewerScreen(viewer, 0)}, Case{"a", viewerScreen(viewer, 1)}}) {
+    SCOPED_TRACE(c.key);
+    RecordedScript script({{c.key}});
+    runSuiteOn(script, "VARDEKB/999");
+    ASSERT_GE(script.names.size(), 1U);
+    EXPECT_EQ(script.names[0], "VARDEKB, menu");
+    EXPECT_NE(script.reads[0].find("no page 999"), std::string::npos) << script.reads[0];
+    EXPECT_NE(script.texts[0].find("no page 999"), std::string::npos);
+    EXPECT_EQ(script.shown, glyphsOf(c.shown));
+  }
+  RecordedScript waiting;
+  runSuiteOn(waiting, "VARDEKB/999");
+  const std::string last(waiting.shown.back().begin(), waiting.shown.back().end());
+  EXPECT_EQ(last.substr(0, 20), "VARDEKB has no page ");
+  for (std::size_t row = 0; row + 1 < screenRows; ++row) EXPECT_EQ(waiting.shown.at(row), menu.at(row));
+}
+
+// A move to another address ends the program that runs, drops its keys
+// not yet read and starts the place moved to, as the address names it.
+TEST(BrowserBackend, AMoveStartsThePlaceMovedTo) {
+  const ViewerContent& b = viewerNamed("VARDEKB");
+  const ViewerContent& d = viewerNamed("VARDEKD");
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> bursts;
+    Screen shown;
+    std::vector<std::string> addresses;
+  };
+  const Case cases[] = {
+      {"back a page", {{"d"}, {"#VARDEKB/12"}}, viewerScreen(b, 12), {"VARDEKB/12", "VARDEKB/13", "VARDEKB/12"}},
+      {"keys before the move are dropped",
+       {{"d", "d", "#VARDEKB/12"}},
+       viewerScreen(b, 12),
+       {"VARDEKB/12", "VARDEKB/12"}},
+      {"keys after it reach the place",
+       {{"#VARDEKB/12", "d"}},
+       viewerScreen(b, 13),
+       {"VARDEKB/12", "VARDEKB/12", "VARDEKB/13"}},
+      {"another viewer",
+       {{"#VARDEKD/97.305"}},
+       viewerScreen(d, sectionNumbered(d, "97.305")->firstPage),
+       {"VARDEKB/12", "VARDEKD/" + std::to_string(sectionNumbered(d, "97.305")->firstPage)}},
+      {"from MENU's find",
+       {{"q", "q", "/", "t"}, {"#VARDEKB/12"}},
+       viewerScreen(b, 12),
+       {"VARDEKB/12", "VARDEKB", "MENU", "MENU", "VARDEKB/12"}},
+      {"from the ended suite",
+       {{"q", "q", "q"}, {"#VARDEKB"}},
+       viewerScreen(b, 0),
+       {"VARDEKB/12", "VARDEKB", "MENU", "", "VARDEKB"}},
+      {"to the same place, in other case", {{"#vardekb/12"}}, viewerScreen(b, 12), {"VARDEKB/12", "VARDEKB/12"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedScript script(c.bursts);
+    runSuiteOn(script, "VARDEKB/12");
+    EXPECT_EQ(script.shown, glyphsOf(c.shown));
+    EXPECT_EQ(script.addresses, c.addresses);
+    EXPECT_EQ(script.rings, 0);
   }
 }
 

@@ -7,8 +7,8 @@ Opens SITE/index.html from disk, presses real key events and compares, for
 MENU and for every page of every PROGRAM, the screen's text and colours with
 what showscreen prints for the same keys; checks that refused keys leave the
 screen as it was with a bell, the hand-over both ways, MENU's find and a
-page found starting its viewer on that page, that #NAME starts NAME and the
-address follows the running program, the screen after Q on MENU, and that
+page found starting its viewer on that page, that #NAME starts NAME and a
+reload shows the same screen, the screen after Q on MENU, and that
 held keys, pastes and odd window sizes leave the page working with no error
 in its console and no request outside its folder, opened from disk and from
 a web server; and that the site stays within 1 MiB. What the reader sees
@@ -89,12 +89,18 @@ def leaving_and_reload(page, programs):
     same(expected("MENU", []), page.screen(), "MENU after a key on the ended screen")
     name = programs[len(programs) // 2]
     page.press(name[-1].lower())
-    page.press(page.first_letter())
+    letter = page.first_letter()
+    page.press(letter)
     page.reload()
-    same(expected(name, []), page.screen(), "%s after a reload" % name)
+    same(expected(name, [letter]), page.screen(), "%s's first page after a reload" % name)
+    check(page.fragment() == "#%s/1" % name, "%s's first page shows %r in the address" % (name, page.fragment()))
+    page.page.open("about:blank")
     page.open("NOSUCH")
-    same(expected("MENU", []), page.screen(), "MENU for #NOSUCH")
+    shown = page.screen()
+    same(expected("MENU", [])[:24], shown[:24], "MENU for #NOSUCH")
+    check("NOSUCH" in shown[24][0], "#NOSUCH: the last row reads %r" % shown[24][0])
     check(page.fragment() == "#MENU", "#NOSUCH left %r in the address" % page.fragment())
+    page.page.open("about:blank")
     page.open(programs[0].lower())
     same(expected(programs[0], []), page.screen(), "%s for its name in lower case" % programs[0])
 
@@ -121,15 +127,25 @@ def bad_input(page, programs):
     page.page.evaluate(PASTE % "'z'.repeat(100000)")
     page.page.evaluate("new Promise(r => setTimeout(r, 200))")
     proportions = None
+    # The screen, not the text, at every size: the reader's choice.
+    toggle = "document.getElementById('view-toggle').click()"
+    page.page.evaluate(toggle + "; " + toggle)
     # Window sizes, and zoom (a device scale of 2 or 3 at half or a third of the size).
     for width, height, scale in [(1280, 800, 1), (1, 1, 1), (320, 200, 1), (3840, 2160, 1), (200, 1000, 1),
                                  (1000, 200, 1), (640, 400, 2), (427, 267, 3), (1280, 800, 1)]:
         page.page.send("Emulation.setDeviceMetricsOverride",
                        {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
         page.page.evaluate("new Promise(r => requestAnimationFrame(() => setTimeout(r, 20)))")
+        # Against the room the page leaves it above the bar below it, one line high where the
+        # window is wide enough.
         box = page.page.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect(); "
-                                 "return [r.width, r.height, innerWidth, innerHeight]; })()")
+                                 "const m = document.querySelector('main'); "
+                                 "return [r.width, r.height, m.clientWidth, m.clientHeight, innerHeight]; })()")
         if width >= 200:
+            check(not page.page.evaluate("document.documentElement.classList.contains('as-text')"),
+                  "at %dx%d the text is shown" % (width, height))
+            check(box[4] - box[3] <= max(3.5 * 16, 0.1 * box[4]), "at %dx%d the bar takes %r"
+                  % (width, height, box[4] - box[3]))
             check(box[0] <= box[2] + 1 and box[1] <= box[3] + 1, "at %dx%d the screen is %r" % (width, height, box))
             check(max(box[0] / box[2], box[1] / box[3]) > 0.9, "at %dx%d the screen fills only %r" % (width, height,
                                                                                                    box))
@@ -175,7 +191,8 @@ def find_and_pages_found(page, programs):
         page.press(letter)
         reached = on_page(program, number)
         same(expected(program, reached), page.screen(), "%s on page %d, found with %r" % (program, number, keys))
-        check(page.fragment() == "#" + program, "a page found shows %r in the address" % page.fragment())
+        check(page.fragment() == "#%s/%d" % (program, number), "a page found shows %r in the address"
+              % page.fragment())
         page.press("d")
         same(expected(program, reached + ["d"]), page.screen(), "%s after D from page %d" % (program, number))
         page.press("q")
@@ -201,7 +218,7 @@ def small(page):
     check(size <= 1 << 20, "the site holds %d bytes" % size)
     rules = os.path.join(page.site, "rules")
     top = [f for f in files if os.path.dirname(f) == page.site]
-    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 10, "the site holds %r" % files)
+    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 12, "the site holds %r" % files)
 
 
 def checks(programs):

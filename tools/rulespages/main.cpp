@@ -10,6 +10,7 @@
 
 #include "content/contents.hpp"
 #include "tools/rulespages/rules_html.hpp"
+#include "web/site_names.hpp"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rulespages: cannot make %s: %s\n", folder.c_str(), error.message().c_str());
     return 1;
   }
-  bool written = write(folder / "index.html", vardek::rules::rulesIndex(vardek::content::all()));
+  bool written = write(folder / vardek::web::rulesIndex, vardek::rules::rulesIndex(vardek::content::all()));
   for (const vardek::ViewerContent* viewer : vardek::content::all())
     written = write(folder / vardek::rules::rulesPageName(*viewer), vardek::rules::rulesPage(*viewer)) && written;
   return written ? 0 : 1;

@@ -6,13 +6,15 @@
 #include "engine/section.hpp"
 #include "tools/rulespages/html_text.hpp"
 #include "tools/rulespages/page_blocks.hpp"
+#include "web/site_names.hpp"
 
 namespace vardek::rules {
 
 namespace {
 
-// Where the suite's page lies, seen from the rules pages.
+// Where the suite's page and its icon lie, seen from the rules pages.
 constexpr std::string_view suitePage = "../index.html";
+constexpr std::string_view suiteIcon = "../icon.svg";
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -27,8 +29,9 @@ std::string subpartName(const ViewerContent& viewer) {
 std::string head(std::string_view title) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<link rel=\"icon\" href=\"data:,\">\n<title>" +
-         std::string(title) + "</title>\n<link rel=\"stylesheet\" href=\"rules.css\">\n</head>\n<body>\n";
+         "<link rel=\"icon\" href=\"" +
+         std::string(suiteIcon) + "\" type=\"image/svg+xml\">\n<title>" + std::string(title) +
+         "</title>\n<link rel=\"stylesheet\" href=\"rules.css\">\n</head>\n<body>\n";
 }
 
 constexpr std::string_view foot = "</body>\n</html>\n";
@@ -52,23 +55,26 @@ void putBlock(std::string& html, const Block& block) {
 
 void putPage(std::string& html, const ViewerContent& viewer, int page) {
   const std::string number = std::to_string(page);
-  html += "<div class=\"page\" id=\"page-" + number + "\">\n<p class=\"screen\"><a href=\"" + std::string(suitePage) +
-          "#" + std::string(viewer.programName) + "/" + number + "\">Page " + number + " on the screen</a></p>\n";
+  html += "<div class=\"page\" id=\"" + std::string(web::pageIdPrefix) + number +
+          "\">\n<p class=\"screen\"><a href=\"" + std::string(suitePage) + "#" + std::string(viewer.programName) +
+          web::placeSeparator + number + "\">Page " + number + " on the screen</a></p>\n";
   for (const Block& block : pageBlocks(viewer, page)) putBlock(html, block);
   html += "</div>\n";
 }
 
 }  // namespace
 
-std::string rulesPageName(const ViewerContent& viewer) { return std::string(viewer.programName) + ".html"; }
+std::string rulesPageName(const ViewerContent& viewer) {
+  return std::string(viewer.programName) + std::string(web::rulesPageSuffix);
+}
 
 std::string rulesPage(const ViewerContent& viewer) {
   const std::string program = htmlText(viewer.programName);
   const std::string title = htmlText(trimmed(viewer.titleRow.subpartTitle));
   const std::string subpart = htmlText(subpartName(viewer));
   std::string html = head(subpart + ": " + title + " (" + program + ")");
-  html += "<header>\n<nav aria-label=\"Site\"><a href=\"" + std::string(suitePage) +
-          "\">The viewers</a> <a href=\"index.html\">All subparts</a></nav>\n<h1><span class=\"subpart\">" + subpart +
+  html += "<header>\n<nav aria-label=\"Site\"><a href=\"" + std::string(suitePage) + "\">The viewers</a> <a href=\"" +
+          std::string(web::rulesIndex) + "\">All subparts</a></nav>\n<h1><span class=\"subpart\">" + subpart +
           "</span> " + title + "</h1>\n<p>Sections " + htmlText(sectionRange(viewer)) + " as " + program +
           " shows them. <a href=\"" + std::string(suitePage) + "#" + program + "\">Run " + program +
           "</a></p>\n</header>\n";

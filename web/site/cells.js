@@ -10,14 +10,25 @@ function makeCells(screen) {
   let naturalWidth = 0;
   let naturalHeight = 0;
 
-  // As large as fits in the window, the text drawn at that size rather
-  // than stretched, so that it stays sharp; a little room is left for the
-  // focus's outline.
+  // A phone held sideways: a short window, which the screen fills across,
+  // its lower rows scrolled to (vardek.css).
+  const sideways = window.matchMedia("(orientation: landscape) and (max-height: 500px) and (pointer: coarse)");
+
+  // As large as fits in the room the page leaves it, the text drawn at
+  // that size rather than stretched, so that it stays sharp; a little room
+  // is left for the focus's outline.
   function fit() {
     if (!naturalWidth || !naturalHeight) return;
-    const room = 0.98;
-    const scale = Math.min(window.innerWidth / naturalWidth, window.innerHeight / naturalHeight) * room;
-    screen.style.fontSize = Math.max(1, Math.floor(baseSize * scale * 4) / 4) + "px";
+    const room = screen.parentElement;
+    let size;
+    if (sideways.matches) {
+      const outline = 6;
+      size = Math.floor(((baseSize * (room.clientWidth - outline)) / naturalWidth) * 16) / 16;
+    } else {
+      const scale = Math.min(room.clientWidth / naturalWidth, room.clientHeight / naturalHeight) * 0.98;
+      size = Math.floor(baseSize * scale * 4) / 4;
+    }
+    screen.style.fontSize = Math.max(1, size) + "px";
   }
 
   return {
@@ -36,7 +47,10 @@ function makeCells(screen) {
       naturalWidth = screen.offsetWidth;
       naturalHeight = screen.offsetHeight;
       fit();
-      window.addEventListener("resize", fit);
+      // The room changes with the window and with what the page shows
+      // beside the screen.
+      new ResizeObserver(fit).observe(screen.parentElement);
+      sideways.addEventListener("change", fit);
     },
 
     // Row `row` (from 1): a character and a colour for every cell.

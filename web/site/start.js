@@ -9,7 +9,13 @@ var Module = (function () {
   const cells = makeCells(screen);
   const blink = makeBlink(screen);
   const bell = makeBell(screen);
-  const reader = makeReader(screen, document.getElementById("reading"));
+  const reader = makeReader(screen, document.getElementById("reading"), document.getElementById("text-view"),
+                            document.getElementById("view-toggle"));
+  const address = makeAddress(document.getElementById("page-text"), {
+    move() {
+      if (facts) Module._vardek_move();
+    },
+  });
   let facts = null; // the program's own, handed over as it starts
   let keyArrived = null;
   let refusedByPolicy = false;
@@ -68,9 +74,6 @@ var Module = (function () {
     },
   });
 
-  // A program named in the address by hand starts afresh.
-  window.addEventListener("hashchange", () => location.reload());
-
   return {
     vardekStarted(given) {
       facts = given;
@@ -85,6 +88,9 @@ var Module = (function () {
     vardekBell: bell.ring,
     vardekNamed: reader.named,
     vardekRead: reader.read,
+    vardekShowText: reader.shown,
+    vardekLocated: address.located,
+    vardekAddress: address.asked,
     vardekNextKeyEvent() {
       return new Promise((resolve) => {
         keyArrived = resolve;
@@ -93,16 +99,6 @@ var Module = (function () {
     vardekKeyArrived() {
       if (keyArrived) keyArrived();
       keyArrived = null;
-    },
-    vardekStartName() {
-      try {
-        return decodeURIComponent(location.hash.slice(1));
-      } catch (error) {
-        return "";
-      }
-    },
-    vardekProgramStarted(program) {
-      history.replaceState(null, "", program ? "#" + program : location.pathname + location.search);
     },
     onAbort: failed,
   };
