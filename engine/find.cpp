@@ -1,7 +1,6 @@
 #include "engine/find.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "content/layout.hpp"
 #include "engine/page_text.hpp"
@@ -14,10 +13,19 @@ namespace {
 // Stands in the joined text for a hyphen that ends a row after a letter:
 // the phrase may give it or leave it out.
 constexpr char softHyphen = '\x01';
+constexpr char sign = sectionSign[0];
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether a blank between these two characters may be there or not: after
+// a section sign ("§97.3", "§ 97.3"), and before a paragraph's parenthesis
+// after a number or another paragraph ("97.9 (b)", "(b)(1)").
+bool blankOptional(char before, char after) {
+  return before == sign || (after == '(' && (isDigit(before) || before == ')'));
+}
 
 // A page's text as it is read, in its own case and in lower case, built
 // in place: a page has at most 22 rows of 80 characters and a blank
@@ -25,7 +33,8 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 class ReadingText {
  public:
   explicit ReadingText(const Screen& cells) {
-    bool gap = false;  // an empty row since the last text
+    bool gap = false;    // an empty row since the last text
+    bool range = false;  // the last row ended in a hyphen after a digit
     for (int row = 1; row <= layout::lastTextRow; ++row) {
       int first = 1;
       int last = screenColumns;
@@ -36,15 +45,21 @@ class ReadingText {
         continue;
       }
       if (size_ > 0) {
-        if (text_[size_ - 1] == softHyphen && gap) text_[size_ - 1] = '-';
-        if (text_[size_ - 1] != softHyphen) put(' ');
+        const bool soft = text_[size_ - 1] == softHyphen;
+        // Before an empty row a hyphen is the text's own.
+        if (soft && gap) text_[size_ - 1] = lower_[size_ - 1] = '-';
+        if (gap || !(soft || range)) put(' ');
       }
       for (int column = first; column <= last; ++column) {
-        const char c = static_cast<char>(cells.at(row, column).character);
+        const Cell& cell = cells.at(row, column);
+        const char c = cell.blank() ? ' ' : static_cast<char>(cell.character);
         if (c != ' ' || text_[size_ - 1] != ' ') put(c);
       }
-      if (size_ >= 2 && text_[size_ - 1] == '-' && isLetter(text_[size_ - 2]))
-        text_[size_ - 1] = lower_[size_ - 1] = softHyphen;
+      range = false;
+      if (size_ >= 2 && text_[size_ - 1] == '-') {
+        if (isLetter(text_[size_ - 2])) text_[size_ - 1] = lower_[size_ - 1] = softHyphen;
+        range = isDigit(text_[size_ - 2]);
+      }
       gap = false;
     }
     if (size_ > 0 && text_[size_ - 1] == softHyphen) text_[size_ - 1] = lower_[size_ - 1] = '-';
@@ -74,7 +89,17 @@ struct Match {
   std::size_t end;
 };
 
-// Where `key` first matches `text` (both in lower case).
+// Whether the text at `at` goes on with the number that ends there or
+// started before it: a digit, or a point and a digit ("97.301" holds no
+// "97.3" and no "301").
+bool numberGoesOn(std::string_view text, std::size_t at) {
+  return at < text.size() && (isDigit(text[at]) || (text[at] == '.' && at + 1 < text.size() && isDigit(text[at + 1])));
+}
+bool numberCameBefore(std::string_view text, std::size_t at) {
+  return at > 0 && (isDigit(text[at - 1]) || (text[at - 1] == '.' && at > 1 && isDigit(text[at - 2])));
+}
+
+// Where `key` first matches `text` (both in lower case), numbers whole.
 std::optional<Match> firstMatch(std::string_view text, std::string_view key) {
   for (std::size_t start = text.find(key.front()); start != std::string_view::npos;
        start = text.find(key.front(), start + 1)) {
@@ -87,37 +112,108 @@ std::optional<Match> firstMatch(std::string_view text, std::string_view key) {
       } else if (text[k] == key[j]) {
         ++j;
         ++k;
+      } else if (text[k] == ' ' && blankOptional(key[j - 1], key[j])) {
+        ++k;
       } else {
         break;
       }
     }
-    if (j == key.size()) return Match{start, k};
+    if (j < key.size()) continue;
+    if (isDigit(key.front()) && numberCameBefore(text, start)) continue;
+    if (isDigit(key.back()) && numberGoesOn(text, k)) continue;
+    return Match{start, k};
   }
   return std::nullopt;
+}
+
+// The number in a search key that names a section, and where it starts.
+struct Named {
+  std::string_view number;
+  std::size_t at;
+};
+
+std::optional<Named> sectionNamed(std::string_view key) {
+  std::size_t i = 0;
+  while (i < key.size() && key[i] == sign) ++i;
+  const std::size_t start = i;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < key.size() && isDigit(key[i])) ++i;
+    return i > from;
+  };
+  if (!digits() || i == key.size() || key[i++] != '.' || !digits()) return std::nullopt;
+  const std::string_view number = key.substr(start, i - start);
+  while (i < key.size()) {
+    if (key[i++] != '(') return std::nullopt;
+    const std::size_t from = i;
+    while (i < key.size() && (isDigit(key[i]) || isLetter(key[i]))) ++i;
+    if (i == from || i == key.size() || key[i++] != ')') return std::nullopt;
+  }
+  return Named{number, start};
+}
+
+// The section whose title the search key is, with its number or without,
+// as the menu lists it; null when none.
+const MenuEntry* sectionTitled(const ViewerContent& viewer, std::string_view key) {
+  for (const MenuEntry& entry : viewer.menuEntries) {
+    const std::string name = searchKey(sectionName(entry));
+    const std::string_view number = sectionNumber(entry);
+    const std::string_view title = std::string_view(name).substr(std::min(name.size(), number.size() + 1));
+    if (key == name || key == title) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 std::string searchKey(std::string_view phrase) {
   std::string key;
-  for (const char c : phrase)
-    if (!isBlank(c) || (!key.empty() && key.back() != ' ')) key += isBlank(c) ? ' ' : lower(c);
-  if (!key.empty() && key.back() == ' ') key.pop_back();
+  bool blank = false;  // blanks since the last character kept
+  for (const char c : phrase) {
+    if (isBlank(c)) {
+      blank = !key.empty();
+      continue;
+    }
+    const char next = lower(c);
+    if (blank && !blankOptional(key.back(), next)) key += ' ';
+    blank = false;
+    key += next;
+  }
   return key;
+}
+
+std::optional<std::string> sectionPhrase(std::string_view phrase) {
+  const std::optional<Named> named = sectionNamed(searchKey(phrase));
+  if (!named) return std::nullopt;
+  return std::string(named->number);
 }
 
 std::vector<FoundPage> findPages(std::span<const ViewerContent* const> viewers, std::string_view phrase) {
   const std::string key = searchKey(phrase);
   std::vector<FoundPage> found;
   if (key.empty()) return found;
+  // A section's number is cited with a sign or without one ("Section
+  // 97.107").
+  const std::optional<Named> named = sectionNamed(key);
+  const std::string_view cited = named ? std::string_view(key).substr(named->at) : std::string_view(key);
+  std::vector<FoundPage> citing;
   for (const ViewerContent* viewer : viewers) {
+    const MenuEntry* ownSection = named ? sectionNumbered(*viewer, named->number) : sectionTitled(*viewer, key);
     for (int page = 1; page <= static_cast<int>(viewer->pages.size()); ++page) {
+      const MenuEntry& section = sectionOf(*viewer, page);
+      const bool own = &section == ownSection;
       const ReadingText text(pageCells(*viewer, page));
-      const std::optional<Match> match = firstMatch(text.lowered(), key);
-      if (!match) continue;
-      found.push_back({viewer, page, &sectionOf(*viewer, page), text.shown(), match->at, match->end - match->at});
+      const std::optional<Match> match = firstMatch(text.lowered(), cited);
+      if (!match && !own) continue;
+      FoundPage hit{viewer, page, &section, text.shown(), 0, 0, own};
+      if (match) {
+        hit.at = match->at;
+        hit.length = match->end - match->at;
+      }
+      (own ? found : citing).push_back(std::move(hit));
     }
   }
+  found.insert(found.end(), std::make_move_iterator(citing.begin()), std::make_move_iterator(citing.end()));
   return found;
 }
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "console/key_names.hpp"
 #include "console/script_backend.hpp"
 #include "content/contents.hpp"
 #include "engine/find.hpp"
+#include "tests/support/fixtures.hpp"
 #include "tests/support/page_walk.hpp"
 #include "tests/support/viewer_run.hpp"
 
@@ -22,6 +24,9 @@ const std::string backspace = "\b";
 const std::string enter = "\r";
 const std::string escape = "\x1b";
 const std::string f1("\0;", 2);
+const std::string ctrlU(keyNamed("Ctrl-U")->view());
+const std::string ctrlW(keyNamed("Ctrl-W")->view());
+const std::string sign(sectionSign);
 
 struct Shown {
   SuiteChoice choice;
@@ -30,14 +35,16 @@ struct Shown {
 };
 
 // MENU's screen through the keys; when they run out, the input has ended.
-Shown choose(const std::vector<std::string>& keys) {
+Shown chooseIn(std::span<const ViewerContent* const> viewers, const std::vector<std::string>& keys) {
   std::vector<Key> script;
   for (const std::string& key : keys) script.emplace_back(key);
   ScriptBackend backend(std::move(script));
   Console console(backend);
-  const SuiteChoice choice = showSuiteMenu(console, content::all(), {});
+  const SuiteChoice choice = showSuiteMenu(console, viewers, {});
   return {choice, backend.shown(), backend.beeps()};
 }
+
+Shown choose(const std::vector<std::string>& keys) { return chooseIn(content::all(), keys); }
 
 std::vector<std::string> typed(std::string_view phrase) {
   std::vector<std::string> keys{"/"};
@@ -78,8 +85,19 @@ TEST(FindScreen, ThePromptsKeys) {
       {testing::with(typed(room), {"y"}), room, 1},  // no room
       {typed("a\tb\x0c"
              "c"),
-       "abc", 2},                                      // control characters
-      {{"/", "a", "\xE9", "\x15", f1, "b"}, "ab", 3},  // not printable ASCII, a function key
+       "abc", 2},                                            // control characters
+      {{"/", "a", "\xE9", "\x7f", f1, "b"}, "ab", 3},        // not printable ASCII, a function key
+      {{"/", sign, sign, " ", "9"}, sign + sign + " 9", 0},  // the section sign
+      {testing::with(typed("ab cd"), {ctrlU}), "", 0},       // Ctrl-U clears
+      {{"/", ctrlU}, "", 1},                                 // ... nothing to clear
+      {testing::with(typed("ab cd"), {ctrlU, "e"}), "e", 0},
+      {testing::with(typed("ab cd"), {ctrlW}), "ab ", 0},    // Ctrl-W deletes the last word
+      {testing::with(typed("ab cd  "), {ctrlW}), "ab ", 0},  // ... and the blanks after it
+      {testing::with(typed("ab"), {ctrlW}), "", 0},
+      {testing::with(typed("ab cd"), {ctrlW, ctrlW}), "", 0},
+      {{"/", ctrlW}, "", 1},
+      {testing::with(typed("a/b"), {"/"}), "a/b/", 0},          // / in the prompt is a character
+      {testing::with(typed("   "), {"\n"}), "(no prompt)", 0},  // a pasted new line is Enter
       {testing::with(typed("abc"), {escape}), "(no prompt)", 0},
       {{"/", enter}, "(no prompt)", 0},  // Enter on an empty prompt
       {testing::with(typed("   "), {enter}), "(no prompt)", 0},
@@ -126,6 +144,71 @@ TEST(FindScreen, APageFoundStartsItsViewerOnIt) {
   EXPECT_EQ(chosen.choice.page, 12);
 }
 
+TEST(FindScreen, APastedNewLineFindsAsEnterDoes) {
+  const Shown list = choose(testing::with(typed("THIRD-PARTY communications"), {"\n"}));
+  EXPECT_NE(testing::rowText(list.screen, 6).find("VARDEKB 97.115"), std::string::npos);
+}
+
+// A phrase that names a section: its pages first, and a heading that says
+// so.
+TEST(FindScreen, ASectionsPagesComeFirst) {
+  const Shown list = choose(testing::with(typed(sign + " 97.119"), {enter}));
+  EXPECT_EQ(text(list.screen, 3, 3, 61), "Pages of 97.119, then pages that hold \"" + sign + " 97.119\": 1 to 3 of 3");
+  EXPECT_NE(testing::rowText(list.screen, 6).find("VARDEKB 97.119 Station"), std::string::npos);
+  const Shown titled = choose(testing::with(typed("Station identification"), {enter}));
+  EXPECT_EQ(text(titled.screen, 3, 3, 63), "Pages of 97.119, then pages that hold \"Station identification\":");
+  // The heading stays within the frame, the phrase cut where it must be.
+  const std::string phrase = "amateur station may transmit messages for a third party";
+  const Shown longer = choose(testing::with(typed(phrase), {enter}));
+  const std::string heading = testing::rowText(longer.screen, 3);
+  EXPECT_EQ(heading.substr(2, 17 + 40), "Pages that hold \"" + phrase.substr(0, 40));
+  EXPECT_EQ(heading.substr(78 - 14), "\": 1 to 1 of 1 \xBA");
+}
+
+// The list's columns on pages whose section titles are long: a title cut
+// at a word, and two blanks at least before the page's number.
+TEST(FindScreen, ALongTitleIsCutAtAWordBeforeThePageNumber) {
+  static constexpr DisplayStep words[] = {step::printLine("Words on every page.")};
+  static constexpr Page pages[] = {{words, PageFooter::Continued}, {words, PageFooter::Continued},
+                                   {words, PageFooter::Continued}, {words, PageFooter::Continued},
+                                   {words, PageFooter::Continued}, {words, PageFooter::Continued},
+                                   {words, PageFooter::Continued}, {words, PageFooter::Continued},
+                                   {words, PageFooter::Continued}, {words, PageFooter::End}};
+  static constexpr MenuEntry entries[] = {
+      {'A', 4, "97.901 Type acceptance of RF", "extrnal power amplifier", 1},  // cut after a short word
+      {'B', 6, "97.903 Eighteen long name", {}, 2},                            // just fits
+      {'C', 7, "97.905 Extraordinarilylongword", {}, 3},                       // no blank to cut at
+      {'D', 8, "97.907 Eighteen long names", {}, 10},                          // one more: cut
+  };
+  static const ViewerContent longTitles = [] {
+    ViewerContent content = testing::fixtureContent();
+    content.programName = "VARDEKX";
+    content.menuEntries = entries;
+    content.pages = pages;
+    return content;
+  }();
+  const ViewerContent* const viewers[] = {&longTitles};
+  const Screen s = chooseIn(viewers, testing::with(typed("every"), {enter})).screen;
+  struct Case {
+    int row;
+    std::string title;  // from column 22, 18 columns
+    std::string page;   // in columns 42 and 43
+  };
+  const Case cases[] = {
+      {6, "Type acceptance of", " 1"},
+      {7, "Eighteen long name", " 2"},
+      {8, "Extraordinarilylon", " 3"},
+      {15, "Eighteen long     ", "10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(text(s, c.row, 22, 18), c.title);
+    EXPECT_EQ(text(s, c.row, 40, 2), "  ");
+    EXPECT_EQ(text(s, c.row, 42, 2), c.page);
+  }
+  EXPECT_EQ(text(s, 5, 40, 4), "Page");
+}
+
 TEST(FindScreen, ManyPagesFoundAScreenAtATimeTheirLettersSkippingDUAndQ) {
   const std::vector<FoundPage> found = findPages(content::all(), "the");
   ASSERT_GT(found.size(), 30u);
@@ -155,7 +238,10 @@ TEST(FindScreen, ManyPagesFoundAScreenAtATimeTheirLettersSkippingDUAndQ) {
   }
   // Q back to the menu, / to the prompt with the phrase.
   EXPECT_TRUE(onMenu(choose(testing::with(list, {"q"})).screen));
-  EXPECT_EQ(promptShows(choose(testing::with(list, {"d", "/"})).screen), "the");
+  EXPECT_EQ(promptShows(choose(testing::with(list, {"d", "/"})).screen), "");  // a second / opens it empty
+  EXPECT_EQ(promptShows(choose(testing::with(list, {"/", "x"})).screen), "x");
+  EXPECT_TRUE(onMenu(choose(testing::with(list, {"d", escape})).screen));  // Escape as on the prompt
+  EXPECT_EQ(choose(testing::with(list, {escape})).beeps, 0);
   EXPECT_EQ(choose(testing::with(list, {"u", "q"})).beeps, 1);
   // D beeps on the last screen.
   std::vector<std::string> toEnd = list;
