@@ -92,18 +92,11 @@ Key keyForCharacter(char32_t character) {
     char byte = static_cast<char>(character);
     return Key(std::string_view(&byte, 1));
   }
-  static const auto fromUnicode = [] {
-    std::array<char32_t, 256> table{};
-    for (unsigned code = 0; code < 256; ++code) table[code] = cp437ToUnicode(static_cast<unsigned char>(code));
-    return table;
-  }();
   // The picture characters below 32 count too: a typed section sign is
   // code 21.
-  for (unsigned code = 1; code < 256; ++code) {
-    if (fromUnicode[code] == character) {
-      char byte = static_cast<char>(code);
-      return Key(std::string_view(&byte, 1));
-    }
+  if (const std::optional<unsigned char> code = unicodeToCp437(character)) {
+    const char byte = static_cast<char>(*code);
+    return Key(std::string_view(&byte, 1));
   }
   return Key("?");  // no such character on the PC: a key no screen takes
 }
