@@ -46,8 +46,9 @@ class ReadingText {
       }
       if (size_ > 0) {
         const bool soft = text_[size_ - 1] == softHyphen;
-        // Before an empty row a hyphen is the text's own.
-        if (soft && gap) text_[size_ - 1] = lower_[size_ - 1] = '-';
+        // Before an empty row a hyphen is the text's own (shown() makes it
+        // one in the text shown).
+        if (soft && gap) lower_[size_ - 1] = '-';
         if (gap || !(soft || range)) put(' ');
       }
       for (int column = first; column <= last; ++column) {
@@ -62,7 +63,6 @@ class ReadingText {
       }
       gap = false;
     }
-    if (size_ > 0 && text_[size_ - 1] == softHyphen) text_[size_ - 1] = lower_[size_ - 1] = '-';
   }
 
   [[nodiscard]] std::string_view lowered() const { return {lower_, size_}; }
@@ -222,29 +222,41 @@ std::string wordsAround(const FoundPage& found, std::size_t width) {
   constexpr std::string_view more = "...";
   const std::size_t room = width > 2 * more.size() ? width - 2 * more.size() : 1;
   std::size_t begin = found.at;
-  std::size_t end = std::min(text.size(), found.at + room);
-  if (found.length < room) {
-    // As much before the match as after it, and what one side lacks to the
-    // other.
-    const std::size_t spare = room - found.length;
-    begin = found.at - std::min(found.at, spare / 2);
-    end = std::min(text.size(), begin + room);
-    begin = end - std::min(end, room);
-    begin = std::min(begin, found.at);
-  }
-  // Whole words only.
-  if (begin > 0 && text[begin - 1] != ' ') {
-    const std::size_t blank = text.find(' ', begin);
-    if (blank != std::string_view::npos && blank < found.at) begin = blank + 1;
-  }
-  if (end < text.size() && text[end] != ' ') {
-    // The match whole where it fits, else at least its start.
-    const std::size_t keep = found.length < room ? found.at + found.length : found.at + 1;
+  std::size_t end = found.at + found.length;
+  if (found.length >= room) {
+    // A match longer than the room: its start, cut at a word where it can.
+    end = found.at + room;
     const std::size_t blank = text.rfind(' ', end);
-    if (blank != std::string_view::npos && blank >= keep) end = blank;
+    if (blank != std::string_view::npos && blank > found.at) end = blank;
+  } else {
+    // The words the match is in, whole where they fit.
+    std::size_t first = begin;
+    while (first > 0 && text[first - 1] != ' ') --first;
+    std::size_t last = end;
+    while (last < text.size() && text[last] != ' ') ++last;
+    if (last - first <= room) {
+      begin = first;
+      end = last;
+    }
+    // Then a word at a time, with its blank, on the side that has less so
+    // far, while one fits.
+    for (;;) {
+      std::size_t left = 0;  // what the word before would add
+      if (begin > 0 && text[begin - 1] == ' ') {
+        const std::size_t blank = begin >= 2 ? text.rfind(' ', begin - 2) : std::string_view::npos;
+        left = begin - (blank == std::string_view::npos ? 0 : blank + 1);
+      }
+      std::size_t right = 0;  // what the word after would add
+      if (end < text.size() && text[end] == ' ') right = std::min(text.find(' ', end + 1), text.size()) - end;
+      const bool leftFits = left > 0 && end - begin + left <= room;
+      const bool rightFits = right > 0 && end - begin + right <= room;
+      if (!leftFits && !rightFits) break;
+      if (leftFits && (!rightFits || found.at - begin <= end - found.at - found.length))
+        begin -= left;
+      else
+        end += right;
+    }
   }
-  while (begin < end && text[begin] == ' ') ++begin;
-  while (end > begin && text[end - 1] == ' ') --end;
   std::string words;
   if (begin > 0) words += more;
   words += text.substr(begin, end - begin);

@@ -13,6 +13,7 @@
 #include "content/contents.hpp"
 #include "engine/section.hpp"
 #include "tests/support/fixtures.hpp"
+#include "tests/support/page_walk.hpp"
 
 namespace vardek {
 namespace {
@@ -55,6 +56,33 @@ const ViewerContent crafted = [] {
   return content;
 }();
 const ViewerContent* const craftedOnly[] = {&crafted};
+
+// A viewer of one page: each of `rows` printed on a row of its own ("" an
+// empty row), or, with `inLine`, one after another with nothing between,
+// so that a row of 80 characters fills its row.
+class OnePage {
+ public:
+  explicit OnePage(std::vector<std::string> rows, bool inLine = false) : rows_(std::move(rows)) {
+    for (const std::string& text : rows_) steps_.push_back(inLine ? step::printInline(text) : step::printLine(text));
+    page_[0] = {steps_, PageFooter::End};
+    content_ = crafted;
+    content_.menuEntries = std::span(entries).first(1);
+    content_.pages = page_;
+  }
+  OnePage(const OnePage&) = delete;
+  OnePage& operator=(const OnePage&) = delete;
+
+  [[nodiscard]] bool holds(std::string_view phrase) const {
+    const ViewerContent* const viewer[] = {&content_};
+    return !findPages(viewer, phrase).empty();
+  }
+
+ private:
+  std::vector<std::string> rows_;
+  std::vector<DisplayStep> steps_;
+  Page page_[1];
+  ViewerContent content_;
+};
 
 using Hits = std::vector<std::pair<std::string, int>>;
 
@@ -164,10 +192,85 @@ TEST(Find, PagesReadAsAPersonReadsThem) {
   }
 }
 
+// How a page's rows are joined, and its numbers read, as the rows and the
+// page vary.
+TEST(Find, RowsAndNumbersAsTheyFallOnAPage) {
+  struct Case {
+    std::vector<std::string> rows;
+    std::string phrase;
+    bool found;
+  };
+  const Case cases[] = {
+      // A hyphen at a row's end after a letter breaks a word, at either end
+      // of the alphabet and in either case.
+      {{"the letter a-", "b here"}, "ab here", true},
+      {{"the letter a-", "b here"}, "a-b here", true},
+      {{"the letter z-", "b"}, "zb", true},
+      {{"THE LETTER A-", "B"}, "ab", true},
+      {{"THE LETTER Z-", "B"}, "zb", true},
+      {{"a-", "b"}, "ab", true},  // a row of two characters first on the page
+      {{"word 9x-", "y"}, "9xy", true},
+      // After a digit it is a range's: kept, and the rows joined.
+      {{"from 0-", "9 MHz"}, "0-9 mhz", true},
+      {{"from 0-", "9 MHz"}, "09 mhz", false},
+      {{"from 9-", "0 MHz"}, "9-0", true},
+      {{"from 9-", "0 MHz"}, "90", false},
+      {{"word x9-", "10"}, "x9-10", true},
+      {{"word x9-", "10"}, "x910", false},
+      {{"144-", "146 MHz", "next"}, "mhz next", true},  // the next row break is a blank again
+      // After anything else it is the text's own, and a blank follows.
+      {{"word (a)-", "b"}, "(a)- b", true},
+      {{"word (a)-", "b"}, "(a)-b", false},
+      // Rows of one character.
+      {{"X", "marks the spot"}, "x marks", true},
+      {{"The list ends with", "X", "and goes on."}, "with x and", true},
+      {{"ZONE"}, "zone", true},
+      // Numbers at the page's ends, and a point after one.
+      {{"597.3 starts this page"}, "97.3", false},
+      {{"597.3 starts this page"}, "597.3", true},
+      {{"2.5 starts this page"}, "5", false},
+      {{"2.5 starts this page"}, "2.5", true},
+      {{"this page ends in 97.3"}, "97", false},
+      {{"this page ends in 97.3"}, "97.3", true},
+      {{"this page ends in 144.5"}, "144", false},
+      {{"cites 97.3."}, "97.3", true},
+      {{"cites 97.3.5"}, "97.3", false},
+      // A run of one character: a match may start one after a start that
+      // failed.
+      {{"Data.....1, 2"}, "..1, 2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase + " in " + testing::keysTrace(c.rows));
+    EXPECT_EQ(OnePage(c.rows).holds(c.phrase), c.found);
+  }
+  // Row 22, beside the footer, is a row of the page too.
+  std::vector<std::string> rows(21, "");
+  rows.emplace_back("Beside the footer.");
+  EXPECT_TRUE(OnePage(rows).holds("beside the footer"));
+  // Every cell of every row: 80 characters on each of the 22 rows.
+  std::vector<std::string> full;
+  for (int number = 1; number <= 22; ++number) {
+    const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
+    std::string text = "row" + digits;
+    text.resize(screenColumns - 5, 'x');
+    full.push_back(text + "end" + digits);
+  }
+  const OnePage fullPage(full, true);
+  EXPECT_TRUE(fullPage.holds("end21 row22"));
+  EXPECT_TRUE(fullPage.holds("end22"));
+}
+
 TEST(Find, SectionPhrases) {
   const std::pair<std::string, std::string> named[] = {
-      {"97.3", "97.3"},       {" 97.119 ", "97.119"},   {sign + " 97.3", "97.3"}, {sign + sign + "97.303", "97.303"},
-      {"97.3(a)(1)", "97.3"}, {"97.9 (b) (1)", "97.9"}, {"97.3(A)", "97.3"},
+      {"97.3", "97.3"},
+      {" 97.119 ", "97.119"},
+      {sign + " 97.3", "97.3"},
+      {sign + sign + "97.303", "97.303"},
+      {"97.3(a)(1)", "97.3"},
+      {"97.9 (b) (1)", "97.9"},
+      {"97.3(A)", "97.3"},
+      {sign + "97.3(a)", "97.3"},
+      {sign + sign + " 97.303 (b)", "97.303"},
   };
   for (const auto& [phrase, number] : named) EXPECT_EQ(sectionPhrase(phrase), number) << phrase;
   const std::string none[] = {"",       sign,     "97",     "97.",          ".3",         "97.3.1", "97.3(",
@@ -187,32 +290,42 @@ TEST(Find, APageFoundKnowsItsSectionAndTheWordsAroundTheMatch) {
   EXPECT_EQ(sectionName(*own[0].section), "97.901 Numbers");
   EXPECT_TRUE(own[0].ofSection && own[1].ofSection && !own[2].ofSection);
   EXPECT_EQ(own[2].text.substr(own[2].at, own[2].length), "97.901");
+  // The text as it is read: blanks as one, cells that show blank as blanks.
+  EXPECT_EQ(own[1].text, "Its own page, after 97.900.");
+  EXPECT_EQ(findPages(craftedOnly, "across a row")[0].text,
+            "(B) The words that follow each other across a row break, as 97.901 says.");
 }
 
 // The words shown around a match: as many before it as after it, whole,
 // within the width.
 TEST(Find, TheWordsAroundAMatchAreCentredOnIt) {
-  const std::string text = "aa bb cc dd ee ff gg hh ii jj kk ll mm nn oo pp qq rr ss tt";
+  const std::string text =
+      "The control operator must ensure the immediate proper operation of the station, regardless "
+      "of the type of control.";
   struct Case {
-    std::size_t at;
-    std::size_t length;
+    std::string match;  // its first place in the text
     std::size_t width;
     std::string words;
   };
   const Case cases[] = {
-      {text.find("jj"), 2, 20, "...hh ii jj kk ll..."},    // in the middle
-      {text.find("jj kk"), 5, 20, "...ii jj kk ll..."},    //
-      {text.find("j kk"), 4, 21, "...ii jj kk ll mm..."},  // a match inside a word
-      {0, 2, 20, "aa bb cc dd ee..."},                     // at the start: the room after it
-      {text.find("tt"), 2, 20, "...pp qq rr ss tt"},       // at the end: the room before it
-      {text.find("cc"), 2, 24, "aa bb cc dd ee ff..."},    // near the start
-      {text.find("bb"), 40, 20, "...bb cc dd ee ff..."},   // longer than the room: its start
-      {0, 0, 20, "aa bb cc dd ee..."},                     // no match: the page's first words
-      {0, text.size(), 200, text},                         // all of it
+      {"proper", 30, "...the immediate proper..."},            // in the middle
+      {"proper", 32, "...immediate proper operation..."},  // the side that has less first
+      {"proper", 40, "...the immediate proper operation of..."},
+      {"ensure the", 34, "...must ensure the immediate..."},
+      {"mmediate", 30, "...the immediate proper..."},              // inside a word
+      {"operation of the sta", 30, "...operation of the sta..."},  // ending inside a word too long
+      {"The", 24, "The control..."},                               // at the start: the room after it
+      {"control.", 24, "...type of control."},                     // at the end: the room before it
+      {"he", 24, "The control..."},                                // a word's end near the start
+      {"control operator must ensure", 20, "...control..."},       // longer than the room: its start
+      {"", 24, "The control..."},                                  // no match: the page's first words
+      {text, 200, text},                                           // all of it
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.words);
-    const FoundPage found{&crafted, 1, &entries[0], text, c.at, c.length};
+    SCOPED_TRACE(c.match);
+    const std::size_t at = text.find(c.match);
+    ASSERT_NE(at, std::string::npos);
+    const FoundPage found{&crafted, 1, &entries[0], text, at, c.match.size()};
     const std::string words = wordsAround(found, c.width);
     EXPECT_EQ(words, c.words);
     EXPECT_LE(words.size(), c.width);
