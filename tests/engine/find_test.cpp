@@ -306,9 +306,10 @@ TEST(Find, TheWordsAroundAMatchAreCentredOnIt) {
     std::string match;  // its first place in the text
     std::size_t width;
     std::string words;
+    std::string in{};  // the page's text when not `text`
   };
   const Case cases[] = {
-      {"proper", 30, "...the immediate proper..."},            // in the middle
+      {"proper", 30, "...the immediate proper..."},        // in the middle
       {"proper", 32, "...immediate proper operation..."},  // the side that has less first
       {"proper", 40, "...the immediate proper operation of..."},
       {"ensure the", 34, "...must ensure the immediate..."},
@@ -318,14 +319,21 @@ TEST(Find, TheWordsAroundAMatchAreCentredOnIt) {
       {"control.", 24, "...type of control."},                     // at the end: the room before it
       {"he", 24, "The control..."},                                // a word's end near the start
       {"control operator must ensure", 20, "...control..."},       // longer than the room: its start
-      {"", 24, "The control..."},                                  // no match: the page's first words
-      {text, 200, text},                                           // all of it
+      {"", 24, "The control..."},
+      {"control", 17, "The control..."},                                           // a word before that just fits
+      {"mmediate prope", 22, "...immediate proper..."},                            // the match's words just fit
+      {"control operator mus", 26, "...control operator..."},                      // a match as long as the room
+      {"he control operator must", 20, "...he control..."},                        // ... from a word's second character
+      {"Supercalifragilistic", 16, "Supercalif...", "Supercalifragilistic word"},  // no blank to cut at // no match:
+                                                                                   // the page's first words
+      {text, 200, text},                                                           // all of it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.match);
-    const std::size_t at = text.find(c.match);
+    const std::string& page = c.in.empty() ? text : c.in;
+    const std::size_t at = page.find(c.match);
     ASSERT_NE(at, std::string::npos);
-    const FoundPage found{&crafted, 1, &entries[0], text, at, c.match.size()};
+    const FoundPage found{&crafted, 1, &entries[0], page, at, c.match.size()};
     const std::string words = wordsAround(found, c.width);
     EXPECT_EQ(words, c.words);
     EXPECT_LE(words.size(), c.width);
