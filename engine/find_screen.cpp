@@ -76,7 +76,6 @@ const Key clearWord = *ctrlKey('W');
 class Phrase {
  public:
   [[nodiscard]] std::string_view view() const { return {chars_, size_}; }
-  [[nodiscard]] bool empty() const { return size_ == 0; }
   bool add(char c) {
     if (size_ == phraseRoom) return false;
     chars_[size_++] = c;

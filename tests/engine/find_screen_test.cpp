@@ -46,6 +46,9 @@ Shown chooseIn(std::span<const ViewerContent* const> viewers, const std::vector<
 
 Shown choose(const std::vector<std::string>& keys) { return chooseIn(content::all(), keys); }
 
+// The list's letters, which leave out D, U and Q.
+char hitLetterAt(std::size_t index) { return std::string_view("abcefghijklmnoprstvwxyz").at(index); }
+
 std::vector<std::string> typed(std::string_view phrase) {
   std::vector<std::string> keys{"/"};
   for (const char c : phrase) keys.emplace_back(1, c);
@@ -94,6 +97,7 @@ TEST(FindScreen, ThePromptsKeys) {
       {testing::with(typed("ab cd"), {ctrlW}), "ab ", 0},    // Ctrl-W deletes the last word
       {testing::with(typed("ab cd  "), {ctrlW}), "ab ", 0},  // ... and the blanks after it
       {testing::with(typed("ab"), {ctrlW}), "", 0},
+      {testing::with(typed(" "), {ctrlW}), "", 0},  // blanks alone
       {testing::with(typed("ab cd"), {ctrlW, ctrlW}), "", 0},
       {{"/", ctrlW}, "", 1},
       {testing::with(typed("a/b"), {"/"}), "a/b/", 0},          // / in the prompt is a character
@@ -110,6 +114,28 @@ TEST(FindScreen, ThePromptsKeys) {
     EXPECT_EQ(shown.beeps, c.beeps);
     EXPECT_EQ(shown.choice.kind, SuiteChoice::Kind::InputEnded);
   }
+}
+
+// The prompt over the menu's find line, its words in the frame's prompt
+// box, the keys below the frame.
+TEST(FindScreen, ThePromptsScreen) {
+  const Screen s = choose(typed("ab")).screen;
+  EXPECT_EQ(testing::rowText(s, 21).substr(16), "Find: ab_" + std::string(54, ' ') + "\xBA");
+  EXPECT_EQ(testing::colour(s, 21, 17), 7);
+  EXPECT_EQ(testing::colour(s, 21, 23), 7);
+  EXPECT_EQ(testing::colour(s, 21, 25), 23);  // the mark blinks
+  EXPECT_EQ(text(s, 22, 28, 26), "{ Type words, then Enter }");
+  EXPECT_EQ(testing::colour(s, 22, 30), 20);
+  EXPECT_EQ(testing::colour(s, 22, 51), 20);
+  EXPECT_EQ(testing::rowText(s, 24),
+            "Enter finds, Backspace deletes, Ctrl-W a word, Ctrl-U all, Esc: the menu" + std::string(8, ' '));
+  EXPECT_EQ(testing::colour(s, 24, 1), 7);
+  // A notice takes the keys' place until a key is typed, and is gone once
+  // a phrase is found.
+  const std::vector<std::string> missed = testing::with(typed("zzq"), {enter});
+  EXPECT_EQ(text(choose(missed).screen, 24, 1, 5), "No pa");
+  std::vector<std::string> found = testing::with(missed, {backspace, backspace, backspace, "t", "h", "e", enter, "/"});
+  EXPECT_EQ(text(choose(found).screen, 24, 1, 12), "Enter finds,");
 }
 
 TEST(FindScreen, ARefusedKeyLeavesTheScreenAsItWas) {
@@ -138,6 +164,8 @@ TEST(FindScreen, APageFoundStartsItsViewerOnIt) {
   EXPECT_NE(row.find("VARDEKB 97.115 Third party"), std::string::npos) << row;
   EXPECT_NE(row.find(" 12 "), std::string::npos) << row;
   EXPECT_EQ(testing::colour(list.screen, 6, 7), 2);  // the program's name in green, as on the menu
+  EXPECT_EQ(testing::rowText(list.screen, 5).substr(2, 47), "    Program Section                  Page Words");
+  EXPECT_EQ(testing::colour(list.screen, 5, 7), 4);
   const Shown chosen = choose(testing::with(typed("THIRD-PARTY communications"), {enter, "a"}));
   EXPECT_EQ(chosen.choice.kind, SuiteChoice::Kind::Viewer);
   EXPECT_EQ(chosen.choice.viewer, &content::vardekb);
@@ -205,6 +233,8 @@ TEST(FindScreen, ALongTitleIsCutAtAWordBeforeThePageNumber) {
     EXPECT_EQ(text(s, c.row, 22, 18), c.title);
     EXPECT_EQ(text(s, c.row, 40, 2), "  ");
     EXPECT_EQ(text(s, c.row, 42, 2), c.page);
+    // The words from column 45, within the frame.
+    EXPECT_EQ(testing::rowText(s, c.row).substr(43), " Words on every page." + std::string(15, ' ') + "\xBA");
   }
   EXPECT_EQ(text(s, 5, 40, 4), "Page");
 }
@@ -217,8 +247,16 @@ TEST(FindScreen, ManyPagesFoundAScreenAtATimeTheirLettersSkippingDUAndQ) {
   std::string letters;
   for (int row = 6; row <= 20; ++row) letters += text(first, row, 4, 1);
   EXPECT_EQ(letters, "ABCEFGHIJKLMNOP");
-  EXPECT_NE(testing::rowText(first, 21).find("[D]"), std::string::npos);
-  EXPECT_EQ(testing::rowText(first, 21).find("[U]"), std::string::npos);
+  const std::string keysRow = "[D] more pages  [Q] the menu  [/] find again";
+  EXPECT_EQ(testing::rowText(first, 21).substr(2, keysRow.size() + 1), keysRow + " ");
+  // The next screen: its letters from A again, and the way back.
+  const Screen second = choose(testing::with(list, {"d"})).screen;
+  EXPECT_EQ(text(second, 6, 3, 3), "[A]");
+  EXPECT_EQ(text(second, 6, 7, 7), found[15].viewer->programName);
+  EXPECT_EQ(text(second, 3, 3, 28), "Pages that hold \"the\": 16 to");
+  EXPECT_EQ(testing::rowText(second, 21).substr(2, 63),
+            "[D] more pages  [U] pages before  [Q] the menu  [/] find again ");
+  EXPECT_EQ(choose(testing::with(list, {"d", "u"})).beeps, 0);
   struct Case {
     std::vector<std::string> keys;
     std::size_t hit;  // which page found the last key chose
@@ -243,11 +281,19 @@ TEST(FindScreen, ManyPagesFoundAScreenAtATimeTheirLettersSkippingDUAndQ) {
   EXPECT_TRUE(onMenu(choose(testing::with(list, {"d", escape})).screen));  // Escape as on the prompt
   EXPECT_EQ(choose(testing::with(list, {escape})).beeps, 0);
   EXPECT_EQ(choose(testing::with(list, {"u", "q"})).beeps, 1);
-  // D beeps on the last screen.
+  // A letter past the last row found is no page's: R, the 16th letter,
+  // on a full screen.
+  EXPECT_EQ(choose(testing::with(list, {"r"})).beeps, 1);
+  // D beeps on the last screen, which tells of no more pages, and so does
+  // the letter after its last row.
   std::vector<std::string> toEnd = list;
   for (std::size_t shown = 15; shown < found.size(); shown += 15) toEnd.emplace_back("d");
   EXPECT_EQ(choose(toEnd).beeps, 0);
   EXPECT_EQ(choose(testing::with(toEnd, {"d"})).beeps, 1);
+  EXPECT_EQ(testing::rowText(choose(toEnd).screen, 21).substr(2, 21), "[U] pages before  [Q]");
+  const std::size_t onLast = (found.size() - 1) % 15 + 1;
+  ASSERT_LT(onLast, 15u);
+  EXPECT_EQ(choose(testing::with(toEnd, {std::string(1, static_cast<char>(hitLetterAt(onLast)))})).beeps, 1);
 }
 
 }  // namespace
