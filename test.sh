@@ -6,6 +6,21 @@
 set -eu
 cd "$(dirname "$0")"
 
+case "${1:-}" in
+  -h|--help)
+    cat <<'EOF'
+Usage: ./test.sh [--sanitize | --clang | --web | --fuzz SECONDS]
+
+Installs what the build and the tests need where the machine lacks it, builds
+everything and runs every test (ctest). With --sanitize, the same under
+AddressSanitizer and UndefinedBehaviorSanitizer; with --clang, built by
+clang++; with --web, the web page, tested in headless Chromium; with --fuzz
+SECONDS, each fuzz target that long instead.
+EOF
+    exit 0
+    ;;
+esac
+
 preset=dev
 case "${1:-}" in
   "") ;;

@@ -32,4 +32,11 @@ constexpr std::array<char32_t, 256> glyphs = {
 
 char32_t cp437ToUnicode(unsigned char code) { return glyphs[code]; }
 
+std::optional<unsigned char> unicodeToCp437(char32_t character) {
+  if (character >= 32 && character < 127) return static_cast<unsigned char>(character);
+  for (unsigned code = 1; code < glyphs.size(); ++code)
+    if (glyphs[code] == character) return static_cast<unsigned char>(code);
+  return std::nullopt;
+}
+
 }  // namespace vardek

@@ -18,6 +18,12 @@ constexpr std::array<unsigned char, 36> functionKeys = {
 
 Key scan(unsigned char code) { return Key::scan(static_cast<char>(code)); }
 
+// The PC scan codes of the letters A to Z.
+constexpr std::array<unsigned char, 26> letterScans = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
+};
+
 // The PC keys that make no character and are no function key.
 struct ScanKey {
   std::string_view name;
@@ -42,6 +48,12 @@ constexpr CharacterKey characterKeys[] = {
     {"Backspace", "\b"},
 };
 
+// The control characters that are keys of their own: Backspace, Tab, a new
+// line (pasted text has them), Enter.
+bool ownKey(char32_t character) {
+  return character == '\b' || character == '\t' || character == '\n' || character == '\r';
+}
+
 }  // namespace
 
 std::optional<Key> functionKey(int number) {
@@ -49,7 +61,16 @@ std::optional<Key> functionKey(int number) {
   return scan(functionKeys[static_cast<unsigned>(number - 1)]);
 }
 
+std::optional<Key> ctrlKey(char letter) {
+  const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  if (upper < 'A' || upper > 'Z' || ownKey(static_cast<char32_t>(upper - 'A' + 1))) return std::nullopt;
+  const char chars[] = {static_cast<char>(upper - 'A' + 1),
+                        static_cast<char>(letterScans[static_cast<unsigned>(upper - 'A')])};
+  return Key(std::string_view(chars, 2));
+}
+
 std::optional<Key> keyNamed(std::string_view name) {
+  if (name.size() == 6 && name.starts_with("Ctrl-")) return ctrlKey(name[5]);
   for (const ScanKey& key : scanKeys)
     if (key.name == name) return scan(key.scan);
   for (const CharacterKey& key : characterKeys)
@@ -66,22 +87,16 @@ std::optional<Key> keyNamed(std::string_view name) {
 Key keyForCharacter(char32_t character) {
   if (character == 0x7F) return Key("\b");
   if (character == 0) return scan(0x03);  // Ctrl-@
+  if (character >= 1 && character <= 26 && !ownKey(character)) return *ctrlKey(static_cast<char>('A' + character - 1));
   if (character < 0x80) {
     char byte = static_cast<char>(character);
     return Key(std::string_view(&byte, 1));
   }
-  static const auto fromUnicode = [] {
-    std::array<char32_t, 256> table{};
-    for (unsigned code = 0; code < 256; ++code) table[code] = cp437ToUnicode(static_cast<unsigned char>(code));
-    return table;
-  }();
   // The picture characters below 32 count too: a typed section sign is
   // code 21.
-  for (unsigned code = 1; code < 256; ++code) {
-    if (fromUnicode[code] == character) {
-      char byte = static_cast<char>(code);
-      return Key(std::string_view(&byte, 1));
-    }
+  if (const std::optional<unsigned char> code = unicodeToCp437(character)) {
+    const char byte = static_cast<char>(*code);
+    return Key(std::string_view(&byte, 1));
   }
   return Key("?");  // no such character on the PC: a key no screen takes
 }

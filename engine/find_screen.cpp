@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/key_names.hpp"
 #include "content/colours.hpp"
 #include "content/layout.hpp"
 #include "engine/find.hpp"
@@ -35,10 +36,11 @@ constexpr char mark = '_';
 constexpr int promptWordsColumn = 30;
 constexpr int blinkingRed = 20;
 constexpr std::string_view typingWords = "Type words, then Enter";
-constexpr std::string_view typingHelp = "Enter finds the pages that hold the words, Backspace deletes, Esc: the menu";
+constexpr std::string_view typingHelp = "Enter finds, Backspace deletes, Ctrl-W a word, Ctrl-U all, Esc: the menu";
 
 // The list of pages found.
 constexpr int headingRow = 3;
+constexpr int headingWidth = screenColumns - 4;  // one column clear of the frame on either side
 constexpr int columnsRow = 5;
 constexpr int firstHitRow = 6;
 constexpr int hitsShown = 15;
@@ -48,8 +50,10 @@ constexpr int programColumn = 7;
 constexpr int numberColumn = 15;
 constexpr int titleColumn = 22;
 constexpr int titleWidth = 18;
-constexpr int pageColumn = 41;  // the number ends in the column after it
-constexpr int wordsColumn = 44;
+// Two blanks at least between a title and its page, so that the number
+// does not read as the title's last word ("Type acceptance of  10").
+constexpr int pageEndColumn = titleColumn + titleWidth + 3;
+constexpr int wordsColumn = pageEndColumn + 2;
 constexpr int wordsWidth = screenColumns - 1 - wordsColumn;
 // The list's own keys, which no page found may take.
 constexpr char moreLetter = 'D';
@@ -62,14 +66,16 @@ static_assert(hitLetters.find(moreLetter) == std::string_view::npos &&
 
 constexpr char backspace[] = "\b";
 constexpr char enter[] = "\r";
+constexpr char newLine[] = "\n";  // in pasted text, as Enter
 constexpr char escape[] = "\x1b";
+const Key clearAll = *ctrlKey('U');
+const Key clearWord = *ctrlKey('W');
 
 // The phrase as it is typed, held in place so that typing allocates
 // nothing.
 class Phrase {
  public:
   [[nodiscard]] std::string_view view() const { return {chars_, size_}; }
-  [[nodiscard]] bool empty() const { return size_ == 0; }
   bool add(char c) {
     if (size_ == phraseRoom) return false;
     chars_[size_++] = c;
@@ -80,15 +86,28 @@ class Phrase {
     --size_;
     return true;
   }
+  // The last word and the blanks after it, as Ctrl-W deletes it in a shell.
+  bool removeWord() {
+    if (size_ == 0) return false;
+    while (size_ > 0 && chars_[size_ - 1] == ' ') --size_;
+    while (size_ > 0 && chars_[size_ - 1] != ' ') --size_;
+    return true;
+  }
+  bool clear() {
+    if (size_ == 0) return false;
+    size_ = 0;
+    return true;
+  }
 
  private:
   char chars_[phraseRoom]{};
   std::size_t size_ = 0;
 };
 
+// Printable ASCII and the section sign, which the pages hold.
 bool printable(const Key& key) {
   const std::string_view chars = key.view();
-  return chars.size() == 1 && chars[0] >= ' ' && chars[0] <= '~';
+  return chars.size() == 1 && ((chars[0] >= ' ' && chars[0] <= '~') || chars == sectionSign);
 }
 
 void drawPrompt(Console& console, std::span<const ViewerContent* const> viewers, const Phrase& phrase,
@@ -119,6 +138,15 @@ std::optional<SuiteChoice> ended(Next next) {
   return std::nullopt;
 }
 
+// The phrase changed by `key`: false when the key changes nothing.
+bool edit(Phrase& phrase, const Key& key) {
+  if (printable(key)) return phrase.add(key.view()[0]);
+  if (key == backspace) return phrase.removeLast();
+  if (key == clearWord) return phrase.removeWord();
+  if (key == clearAll) return phrase.clear();
+  return false;
+}
+
 // Takes keys into the phrase until Enter, Escape or the end of the input.
 Next typePhrase(Console& console, std::span<const ViewerContent* const> viewers, Phrase& phrase,
                 std::string_view notice) {
@@ -127,10 +155,9 @@ Next typePhrase(Console& console, std::span<const ViewerContent* const> viewers,
     const Key key = waitForKey(console);
     if (key.empty()) return Next::InputEnded;
     if (key == escape) return Next::Back;
-    if (key == enter) return searchKey(phrase.view()).empty() ? Next::Back : Next::Phrase;
+    if (key == enter || key == newLine) return searchKey(phrase.view()).empty() ? Next::Back : Next::Phrase;
     notice = {};
-    const bool taken = printable(key) ? phrase.add(key.view()[0]) : key == backspace && phrase.removeLast();
-    if (taken) continue;
+    if (edit(phrase, key)) continue;
     refuseKey(console);
   }
 }
@@ -157,7 +184,7 @@ void drawHit(Console& console, int row, char letter, const FoundPage& found) {
   printAt(console, row, titleColumn,
           cutToWords(std::string_view(name).substr(std::min(name.size(), number.size() + 1)), titleWidth));
   const std::string page = std::to_string(found.page);
-  printAt(console, row, pageColumn + 2 - static_cast<int>(page.size()), page);
+  printAt(console, row, pageEndColumn + 1 - static_cast<int>(page.size()), page);
   printAt(console, row, wordsColumn, wordsAround(found, static_cast<std::size_t>(wordsWidth)));
 }
 
@@ -170,12 +197,19 @@ void drawKey(Console& console, int& column, char letter, std::string_view label)
 void drawFound(Console& console, std::string_view phrase, const std::vector<FoundPage>& found, std::size_t first) {
   drawSuiteFrame(console);
   const std::size_t last = std::min(found.size(), first + hitsShown);
-  const std::string heading = "Pages that hold \"" + std::string(cut(phrase, 40)) + "\": " + std::to_string(first + 1) +
-                              " to " + std::to_string(last) + " of " + std::to_string(found.size());
+  const std::string counted =
+      "\": " + std::to_string(first + 1) + " to " + std::to_string(last) + " of " + std::to_string(found.size());
+  // A phrase that names a section lists the section's pages first.
+  const std::string before =
+      found.front().ofSection
+          ? "Pages of " + std::string(sectionNumber(*found.front().section)) + ", then pages that hold \""
+          : "Pages that hold \"";
+  const int room = headingWidth - static_cast<int>(before.size() + counted.size());
+  const std::string heading = before + std::string(cut(phrase, std::max(room, 0))) + counted;
   printAt(console, headingRow, letterColumn, colour::white, heading);
   printAt(console, columnsRow, programColumn, colour::red, "Program");
   printAt(console, columnsRow, numberColumn, colour::red, "Section");
-  printAt(console, columnsRow, pageColumn - 2, colour::red, "Page");
+  printAt(console, columnsRow, pageEndColumn - 3, colour::red, "Page");
   printAt(console, columnsRow, wordsColumn, colour::red, "Words");
   for (std::size_t i = first; i < last; ++i)
     drawHit(console, firstHitRow + static_cast<int>(i - first), hitLetters[i - first], found[i]);
@@ -195,7 +229,7 @@ Next listFound(Console& console, std::string_view phrase, const std::vector<Foun
     drawFound(console, phrase, found, first);
     const Key key = waitForKey(console);
     if (key.empty()) return Next::InputEnded;
-    if (isLetterKey(key, layout::returnLetter)) return Next::Back;
+    if (isLetterKey(key, layout::returnLetter) || key == escape) return Next::Back;
     if (key == findKey) return Next::FindAgain;
     const std::size_t shown = std::min(found.size() - first, static_cast<std::size_t>(hitsShown));
     if (isLetterKey(key, moreLetter) && first + shown < found.size()) {
@@ -239,6 +273,8 @@ std::optional<SuiteChoice> findOnSuiteMenu(Console& console, std::span<const Vie
     const Next listed = listFound(console, phrase.view(), found, chosen);
     if (listed == Next::Chosen) return SuiteChoice{SuiteChoice::Kind::Viewer, chosen->viewer, chosen->page};
     if (listed != Next::FindAgain) return ended(listed);
+    // Opened empty again, as from the menu.
+    phrase = Phrase();
   }
 }
 

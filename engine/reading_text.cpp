@@ -5,6 +5,7 @@ namespace vardek {
 namespace {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A cell as read: a blank, or the line of a frame, is a blank.
@@ -17,6 +18,7 @@ char readAs(const Cell& cell) {
 ReadingText::ReadingText(const Screen& cells, int firstRow, int lastRow) {
   bool gap = false;      // an empty row since the last text
   bool softEnd = false;  // the text so far ends in a soft hyphen
+  bool range = false;    // the last row ended in a hyphen after a digit
   for (int row = firstRow; row <= lastRow; ++row) {
     int first = 1;
     int last = screenColumns;
@@ -28,11 +30,13 @@ ReadingText::ReadingText(const Screen& cells, int firstRow, int lastRow) {
     }
     if (size_ > 0) {
       // An empty row ends the word: the hyphen before it is the text's own.
-      if (softEnd && gap) {
-        lower_[size_ - 1] = '-';
-        softEnd = false;
+      if (gap) {
+        if (softEnd) lower_[size_ - 1] = '-';
+        softEnd = range = false;
       }
-      if (!softEnd) put(' ');
+      // A range's hyphen ("144-" and "146") joins the next row as a word's
+      // does, and stays.
+      if (!softEnd && !range) put(' ');
     }
     for (int column = first; column <= last; ++column) {
       const char c = readAs(cells.at(row, column));
@@ -40,6 +44,7 @@ ReadingText::ReadingText(const Screen& cells, int firstRow, int lastRow) {
     }
     softEnd = size_ >= 2 && text_[size_ - 1] == '-' && isLetter(text_[size_ - 2]);
     if (softEnd) lower_[size_ - 1] = softHyphen;
+    range = size_ >= 2 && text_[size_ - 1] == '-' && isDigit(text_[size_ - 2]);
     gap = false;
   }
   if (softEnd) lower_[size_ - 1] = '-';

@@ -11,7 +11,8 @@ namespace vardek {
 // A screen's text as a person reads it: the rows joined, each row's text
 // after a blank; runs of blanks as one; the frame's lines left out, as if
 // blank; and a word broken after a hyphen at a row's end joined again
-// across the break ("oper-" and "ation" read "oper-ation"). The find looks
+// across the break ("oper-" and "ation" read "oper-ation"), as is a range
+// broken after its hyphen ("144-" and "146" read "144-146"). The find looks
 // for a phrase in a page's text read so; a front end can hand the text of
 // any screen to a reader that reads it aloud. Built in place: no row is
 // longer than the screen.

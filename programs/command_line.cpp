@@ -1,7 +1,10 @@
 #include "programs/command_line.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,13 +55,24 @@ int unexpected(std::string_view name, std::string_view options, std::string_view
   return usageError(name, options, what);
 }
 
-// Standard output may be a closed pipe or a full disk: a failed write is
-// a failure.
-int finished() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
+// Standard output may be closed, a closed pipe or a full disk: a failed
+// write is a failure, said in one line.
+int finished(std::string_view name) {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  std::string what = "cannot write to standard output";
+  if (errno != 0) {
+    std::string reason = std::strerror(errno);
+    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    what.append(": ").append(reason);
+  }
+  say(name, what);
+  return 1;
+}
 
 int version(std::string_view name) {
   std::printf("%.*s %s\n", static_cast<int>(name.size()), name.data(), VARDEK_VERSION);
-  return finished();
+  return finished(name);
 }
 
 std::string pageRange(const ViewerContent& viewer) { return "pages 1 to " + std::to_string(viewer.pages.size()); }
@@ -106,7 +120,7 @@ void viewerHelp(const ViewerContent& viewer) {
       "  --page N          start on page N, as the keys from the menu reach it\n"
       "  --section 97.NNN  start on the first page of that section\n"
       "  --text            print the text of the pages, a form feed between pages\n"
-      "  --help            print this help\n"
+      "  -h, --help        print this help\n"
       "  --version         print the version\n\n"
       "Examples:\n"
       "  %s --page %d\n"
@@ -127,19 +141,23 @@ void menuHelp(std::span<const ViewerContent* const> viewers) {
       "\"Merivane\" that the viewers return to.\n\n"
       "Keys: a viewer's letter%s starts that viewer; / finds words in the\n"
       "rules; Q leaves for the shell. At the find prompt Enter finds, Backspace\n"
-      "deletes, Esc returns to the menu; among the pages found, a page's letter\n"
-      "opens it, D and U show more, Q returns to the menu. A key the menu does not\n"
-      "take beeps and draws the screen again (Ctrl-L too).\n\n"
+      "deletes, Ctrl-W deletes a word, Ctrl-U all, Esc returns to the menu; among\n"
+      "the pages found, a page's letter opens it, D and U show more, Q or Esc\n"
+      "return to the menu, / finds again. A key the menu does not take beeps and\n"
+      "draws the screen again (Ctrl-L too).\n\n"
       "  --find PHRASE     print each page that holds PHRASE, one line each, as\n"
       "                    VIEWER:PAGE:SECTION: the words around it; case, blanks\n"
-      "                    and row breaks do not matter; exit status 1 if none\n"
+      "                    and row breaks do not matter; exit status 1 if none.\n"
+      "                    A section's number (97.119) or title lists the\n"
+      "                    section's pages first, then the pages citing it\n"
       "  --section 97.NNN  start the viewer that holds the section, on its first page\n"
-      "  --help            print this help\n"
+      "  -h, --help        print this help\n"
       "  --version         print the version\n\n"
       "Examples:\n"
       "  %s --find \"third party\"\n"
+      "  %s --find 97.119\n"
       "  %s --section 97.115\n",
-      lettersOf(viewers).c_str(), master.c_str(), master.c_str());
+      lettersOf(viewers).c_str(), master.c_str(), master.c_str(), master.c_str());
 }
 
 void printText(const ViewerContent& viewer) {
@@ -181,13 +199,25 @@ int sectionPage(const ViewerContent& viewer, std::string_view number) {
   return entry->firstPage;
 }
 
-// Prints a line per page found: VIEWER:PAGE:SECTION: words around the match.
+// Prints a line per page found: VIEWER:PAGE:SECTION: words around the
+// match. The phrase comes in the locale's character set.
 int printFound(std::span<const ViewerContent* const> viewers, std::string_view phrase) {
-  const std::vector<FoundPage> found = findPages(viewers, phrase);
+  const std::optional<Cp437Text> cp437 = cp437FromLocale(phrase);
+  if (!cp437) {
+    say(masterProgram, "--find: the phrase is not " + localeCharset() + " text, the character set of the locale");
+    return 2;
+  }
+  // A character the pages cannot hold: no page holds the phrase.
+  if (!cp437->whole) return 1;
+  if (searchKey(cp437->text).empty()) {
+    say(masterProgram, "--find needs a phrase to look for");
+    return 2;
+  }
+  const std::vector<FoundPage> found = findPages(viewers, cp437->text);
   for (const FoundPage& page : found)
     printLine(std::string(page.viewer->programName) + ":" + std::to_string(page.page) + ":" +
               sectionName(*page.section) + ": " + wordsAround(page, foundWords));
-  if (finished() != 0) return 2;  // an error, as grep has it
+  if (finished(masterProgram) != 0) return 2;  // an error, as grep has it
   return found.empty() ? 1 : 0;
 }
 
@@ -208,75 +238,122 @@ int startAtSection(std::span<const ViewerContent* const> viewers, std::string_vi
   return 2;
 }
 
-// The first argument as an option: its name, its value when it has one
-// ("--page 5" or "--page=5", as GNU programs take both) and the index of the
-// argument after it. Only --page, --section and --find take a value.
-struct Option {
+// What a program's command line takes: each option once, and one option
+// only, as each asks for one thing.
+struct OptionSpec {
   std::string_view name;
-  std::optional<std::string_view> value;
-  int next = 2;
+  enum class Takes { Nothing, Value, Words } takes = Takes::Nothing;
 };
 
-Option optionOf(int argc, char** argv) {
-  const std::string_view argument = argv[1];
-  if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos)
-    return {argument.substr(0, equals), argument.substr(equals + 1), 2};
-  const bool takesValue = argument == "--page" || argument == "--section";
-  if (takesValue && argc > 2) return {argument, std::string_view(argv[2]), 3};
-  return {argument, std::nullopt, 2};
+constexpr OptionSpec viewerSpecs[] = {{"--page", OptionSpec::Takes::Value},
+                                      {"--section", OptionSpec::Takes::Value},
+                                      {"--text"},
+                                      {"--help"},
+                                      {"--version"}};
+// The phrase of --find is every argument after it that is no option.
+constexpr OptionSpec menuSpecs[] = {
+    {"--find", OptionSpec::Takes::Words}, {"--section", OptionSpec::Takes::Value}, {"--help"}, {"--version"}};
+
+// The option given and its value: after an equals sign or as the next
+// argument ("--page 5" or "--page=5", as GNU programs take both); for
+// --find, its words joined by blanks. Or the exit status when the command
+// line is wrong, said on standard error.
+struct Given {
+  const OptionSpec* spec = nullptr;  // null when none is given
+  std::string value;
+  bool hasValue = false;
+  std::optional<int> status;
+};
+
+Given refused(int status) {
+  Given given;
+  given.status = status;
+  return given;
+}
+
+// An argument that stands for an option rather than a value or a word:
+// "-h", or one that starts with "--".
+bool looksLikeOption(std::string_view argument) { return argument == "-h" || argument.starts_with("--"); }
+
+Given givenOption(int argc, char** argv, std::string_view name, std::string_view options,
+                  std::span<const OptionSpec> specs) {
+  Given given;
+  bool wordsOnly = false;  // after "--", which ends the options
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool takingWords = given.spec != nullptr && given.spec->takes == OptionSpec::Takes::Words;
+    if (takingWords && (wordsOnly || !looksLikeOption(argument))) {
+      given.value.append(given.value.empty() ? "" : " ").append(argument);
+      continue;
+    }
+    if (argument == "--" && takingWords) {
+      wordsOnly = true;
+      continue;
+    }
+    if (!argument.starts_with('-') || argument == "-") return refused(unexpected(name, options, argument));
+    const std::size_t equals = argument.find('=');
+    const std::string_view optionName = argument == "-h" ? "--help" : argument.substr(0, equals);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& each : specs)
+      if (each.name == optionName) spec = &each;
+    const bool withValue = equals != std::string_view::npos && argument.starts_with("--");
+    if (spec == nullptr || (withValue && spec->takes == OptionSpec::Takes::Nothing))
+      return refused(unexpected(name, options, argument));
+    if (spec == given.spec) {
+      say(name, std::string(spec->name) + " given twice");
+      return refused(2);
+    }
+    if (given.spec != nullptr) {
+      say(name, "give either " + std::string(given.spec->name) + " or " + std::string(spec->name) + ", not both");
+      return refused(2);
+    }
+    given.spec = spec;
+    if (withValue) {
+      given.value = argument.substr(equals + 1);
+      given.hasValue = true;
+    } else if (spec->takes == OptionSpec::Takes::Value && i + 1 < argc && !looksLikeOption(argv[i + 1])) {
+      given.value = argv[++i];
+      given.hasValue = true;
+    }
+    if (spec->takes == OptionSpec::Takes::Value && !given.hasValue)
+      return refused(usageError(name, options, std::string(spec->name) + " needs a number"));
+  }
+  return given;
 }
 
 }  // namespace
 
 ViewerRequest viewerRequest(int argc, char** argv, const ViewerContent& viewer) {
-  if (argc <= 1) return {};
   const std::string_view name = viewer.programName;
-  const Option option = optionOf(argc, argv);
-  const bool takesValue = option.name == "--page" || option.name == "--section";
-  if (argc > option.next) return {unexpected(name, viewerOptions, argv[option.next]), 0};
-  if (takesValue && !option.value)
-    return {usageError(name, viewerOptions, std::string(option.name) + " needs a number"), 0};
-  if (option.value && !takesValue) return {unexpected(name, viewerOptions, argv[1]), 0};
-  if (option.name == "--help") {
+  const Given given = givenOption(argc, argv, name, viewerOptions, viewerSpecs);
+  if (given.status) return {given.status, 0};
+  if (given.spec == nullptr) return {};
+  const std::string_view option = given.spec->name;
+  if (option == "--help") {
     viewerHelp(viewer);
-    return {finished(), 0};
+    return {finished(name), 0};
   }
-  if (option.name == "--version") return {version(name), 0};
-  if (option.name == "--text") {
+  if (option == "--version") return {version(name), 0};
+  if (option == "--text") {
     printText(viewer);
-    return {finished(), 0};
+    return {finished(name), 0};
   }
-  if (takesValue) {
-    const int page = option.name == "--page" ? pageNumbered(viewer, *option.value) : sectionPage(viewer, *option.value);
-    return page == 0 ? ViewerRequest{2, 0} : ViewerRequest{std::nullopt, page};
-  }
-  return {unexpected(name, viewerOptions, option.name), 0};
+  const int page = option == "--page" ? pageNumbered(viewer, given.value) : sectionPage(viewer, given.value);
+  return page == 0 ? ViewerRequest{2, 0} : ViewerRequest{std::nullopt, page};
 }
 
 std::optional<int> menuRequest(int argc, char** argv, std::span<const ViewerContent* const> viewers) {
-  if (argc <= 1) return std::nullopt;
-  const Option given = optionOf(argc, argv);
-  if (given.name == "--find") {
-    // The words of the phrase may come as one argument or as several.
-    std::string phrase(given.value.value_or(""));
-    for (int i = 2; i < argc; ++i) phrase += std::string(phrase.empty() ? "" : " ") + argv[i];
-    if (searchKey(phrase).empty()) {
-      say(masterProgram, "--find needs a phrase to look for");
-      return 2;
-    }
-    return printFound(viewers, phrase);
-  }
-  const bool takesValue = given.name == "--section";
-  if (argc > given.next) return unexpected(masterProgram, menuOptions, argv[given.next]);
-  if (takesValue && !given.value) return usageError(masterProgram, menuOptions, "--section needs a number");
-  if (given.value && !takesValue) return unexpected(masterProgram, menuOptions, argv[1]);
-  if (given.name == "--help") {
+  const Given given = givenOption(argc, argv, masterProgram, menuOptions, menuSpecs);
+  if (given.status) return given.status;
+  if (given.spec == nullptr) return std::nullopt;
+  const std::string_view option = given.spec->name;
+  if (option == "--find") return printFound(viewers, given.value);
+  if (option == "--help") {
     menuHelp(viewers);
-    return finished();
+    return finished(masterProgram);
   }
-  if (given.name == "--version") return version(masterProgram);
-  if (takesValue) return startAtSection(viewers, *given.value);
-  return unexpected(masterProgram, menuOptions, given.name);
+  if (option == "--version") return version(masterProgram);
+  return startAtSection(viewers, given.value);
 }
 
 }  // namespace vardek

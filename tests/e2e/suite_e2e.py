@@ -157,6 +157,55 @@ class Suite(unittest.TestCase):
         pane.literal("q")
         wait_for(lambda: on_menu(pane), message="MENU again")
 
+    def test_the_prompts_keys_on_a_terminal(self):
+        pane = self.pane
+        pane.menu(BINDIR + ":/usr/bin:/bin")
+        pane.literal("/")
+        pane.wait_text(21, "Find: _", 17)
+        pane.literal("abc def  ")
+        pane.keys("C-w")
+        pane.wait_text(21, "Find: abc _", 17)
+        pane.keys("C-u")
+        pane.wait_text(21, "Find: _ ", 17)
+        pane.literal("\u00a7 97.119")  # typed in UTF-8, shown as the sign
+        pane.wait_text(21, "Find: \u00a7 97.119_", 17)
+        pane.keys("Enter")
+        pane.wait_text(3, "Pages of 97.119, then pages that hold", 3)
+        pane.keys("Escape")
+        wait_for(lambda: on_menu(pane) and "Find words in the rules" in pane.grid().text(21), message="the menu")
+        pane.literal("/")
+        pane.wait_text(21, "Find: _", 17)
+        pane.literal("third-party communications\n")  # a pasted new line finds
+        pane.wait_text(3, 'Pages that hold "third-party communications"', 3)
+        pane.literal("/")
+        pane.wait_text(21, "Find: _ ", 17)  # opened empty again
+        pane.keys("Escape")
+        wait_for(lambda: on_menu(pane), message="the menu")
+
+    def test_section_starts_each_viewer_on_each_sections_first_page(self):
+        pane = self.pane
+        with open(os.path.join(pane.bin, "MENU"), "w") as f:
+            f.write("#!/bin/sh\nexit 0\n")
+        os.chmod(os.path.join(pane.bin, "MENU"), 0o755)
+        # Each section as the viewer's menu lists it, and the letter that
+        # opens its first page there.
+        sections = []
+        for name in built(VIEWERS):
+            for row in showscreen(name):
+                if row[19:20] == "[" and row[21:22] == "]" and row[24:27] == "97.":
+                    sections.append((name, row[24:].split()[0], row[20]))
+        self.assertGreater(len(sections), 50)
+        pane.start("\n".join(f"{shlex.quote(os.path.join(BINDIR, name))} --section {number}"
+                             for name, number, _ in sections),
+                   env={"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "PATH": pane.bin + ":/usr/bin:/bin"})
+        # The first that does not open its page ends the test: the ones after
+        # it would wait for keys that went astray.
+        for name, number, letter in sections:
+            want = [(line + " " * 80)[:80] for line in showscreen(name, letter)]
+            wait_for(lambda: pane.grid().screen() == want, timeout=5, message=f"{name} --section {number}")
+            # Q to the menu, Q to MENU, which ends: the next one starts.
+            pane.literal("qq")
+
     def test_page_starts_a_viewer_on_its_first_or_last_page(self):
         for name in built(VIEWERS):
             letter, pages = first_letter(name), page_count(name)
@@ -209,6 +258,7 @@ class CommandLine(unittest.TestCase):
                     # Told of, with an example.
                     self.assertIn(f"  {option} ", text)
                     self.assertIn(f"  {name} {option} ", text)
+                self.assertEqual(self.run_program(name, "-h").stdout, helped.stdout)
                 usage = text.split("\n")[0]
                 version = self.run_program(name, "--version")
                 self.assertEqual((version.returncode, version.stderr), (0, b""))
@@ -218,6 +268,57 @@ class CommandLine(unittest.TestCase):
                     refused = self.run_program(name, *wrong)
                     self.assertEqual((refused.returncode, refused.stdout), (2, b""))
                     self.assertEqual(refused.stderr.decode().split("\n"), [f"{name}: {says}", usage, ""])
+
+    def test_options_that_exclude_each_other_or_come_twice_get_one_line(self):
+        viewer = [
+            (["--page", "2", "--section", "97.103"], "give either --page or --section, not both"),
+            (["--section=97.103", "--page=2"], "give either --section or --page, not both"),
+            (["--text", "--page", "2"], "give either --text or --page, not both"),
+            (["--page", "2", "--text"], "give either --page or --text, not both"),
+            (["--help", "--version"], "give either --help or --version, not both"),
+            (["--version", "-h"], "give either --version or --help, not both"),
+            (["-h", "--help"], "--help given twice"),
+            (["--page", "2", "--page", "3"], "--page given twice"),
+            (["--section", "97.103", "--section=97.105"], "--section given twice"),
+            (["--text", "--text"], "--text given twice"),
+        ]
+        menu = [
+            (["--section", "97.1", "--find", "x"], "give either --section or --find, not both"),
+            (["--find", "x", "--section", "97.1"], "give either --find or --section, not both"),
+            (["--find=x", "y", "-h"], "give either --find or --help, not both"),
+            (["--version", "--find", "x"], "give either --version or --find, not both"),
+            (["--find", "x", "--find", "y"], "--find given twice"),
+            (["--section", "97.1", "--section", "97.3"], "--section given twice"),
+            (["--version", "--version"], "--version given twice"),
+        ]
+        cases = [("MENU", args, says) for args, says in menu]
+        cases += [(name, args, says) for name in built(VIEWERS) for args, says in viewer]
+        for name, args, says in cases:
+            with self.subTest(name=name, args=args):
+                refused = self.run_program(name, *args)
+                self.assertEqual((refused.returncode, refused.stdout, refused.stderr.decode()),
+                                 (2, b"", f"{name}: {says}\n"))
+
+    def test_a_value_that_looks_like_an_option_is_none(self):
+        usage = self.run_program("VARDEKB", "--help").stdout.decode().split("\n")[0]
+        for args, says in ((["--page", "--section", "97.103"], "--page needs a number"),
+                           (["--section", "-h"], "--section needs a number")):
+            with self.subTest(args=args):
+                refused = self.run_program("VARDEKB", *args)
+                self.assertEqual((refused.returncode, refused.stderr.decode()), (2, f"VARDEKB: {says}\n{usage}\n"))
+
+    def test_a_write_that_fails_is_a_failure_said_in_one_line(self):
+        cases = [("VARDEKB", ["--text"], 1), ("VARDEKB", ["--help"], 1), ("VARDEKG", ["--version"], 1),
+                 ("MENU", ["--help"], 1), ("MENU", ["--version"], 1), ("MENU", ["--find", "third party"], 2)]
+        outs = {"closed": lambda: os.close(1), "full": lambda: os.dup2(os.open("/dev/full", os.O_WRONLY), 1)}
+        for name, args, status in cases:
+            for out, prepare in outs.items():
+                with self.subTest(name=name, args=args, out=out):
+                    run = subprocess.run([os.path.join(BINDIR, name), *args], stdin=subprocess.DEVNULL,
+                                         stderr=subprocess.PIPE, preexec_fn=prepare, timeout=10,
+                                         env=dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8"))
+                    self.assertEqual(run.returncode, status)
+                    self.assertRegex(run.stderr.decode(), rf"^{name}: cannot write to standard output: [^\n]+\n$")
 
     def test_a_wrong_page_or_section_says_what_the_viewer_holds(self):
         usage = self.run_program("VARDEKB", "--help").stdout.decode().split("\n")[0]
@@ -257,6 +358,65 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual((refused.returncode, refused.stdout), (2, b""))
                 self.assertEqual(refused.stderr.decode(), "MENU: --find needs a phrase to look for\n")
 
+    def test_find_lists_a_sections_pages_first_then_the_pages_citing_it(self):
+        cases = [
+            (["97.119"], ["VARDEKB:15", "VARDEKB:16", "VARDEKB:17"]),
+            (["\u00a7 97.119"], ["VARDEKB:15", "VARDEKB:16", "VARDEKB:17"]),
+            (["97.3"], ["VARDEKA:%d" % page for page in range(2, 11)]),
+            (["\u00a7\u00a7 97.303"], ["VARDEKD:7"]),
+            (["Third", "party", "traffic"], ["VARDEKB:12", "VARDEKB:13"]),
+        ]
+        for args, first in cases:
+            with self.subTest(args=args):
+                found = self.run_program("MENU", "--find", *args)
+                self.assertEqual((found.returncode, found.stderr), (0, b""))
+                pages = [":".join(line.split(":")[:2]) for line in found.stdout.decode().splitlines()]
+                self.assertEqual(pages[:len(first)], first)
+        # 97.3 whole: none of the pages that only hold 97.301 to 97.307.
+        lines = self.run_program("MENU", "--find", "97.3").stdout.decode().splitlines()
+        self.assertEqual([line for line in lines if not line.startswith("VARDEKA:")], [])
+        # Pages that cite 97.303 after its own, the signs in the locale's characters.
+        cited = self.run_program("MENU", "--find", "\u00a7\u00a7 97.303").stdout.decode()
+        self.assertIn("VARDEKD:1:97.301 Authorized frequency bands: ", cited)
+        self.assertIn("\u00a7\u00a7 97.303", cited)
+
+    def test_find_reads_and_prints_the_section_sign_in_the_locales_characters(self):
+        plain = dict(os.environ, LANG="C", LC_ALL="C")
+        run = subprocess.run([os.path.join(BINDIR, "MENU"), "--find", "97.303", "paragraph"], capture_output=True, env=plain,
+                             timeout=10)
+        line = next(line for line in run.stdout.decode("ascii").splitlines() if line.startswith("VARDEKD:1:"))
+        self.assertIn("SS 97.303", line)  # as --text prints it there
+        text = subprocess.run([os.path.join(BINDIR, "VARDEKD"), "--text"], capture_output=True, env=plain, timeout=10)
+        self.assertIn(b"SS 97.303", text.stdout)
+        # A sign typed in UTF-8 is no text in ASCII.
+        refused = subprocess.run([os.path.join(BINDIR, "MENU"), "--find", "\u00a7 97.303"], capture_output=True,
+                                 env=plain, timeout=10)
+        self.assertEqual(refused.returncode, 2)
+        self.assertRegex(refused.stderr.decode(), r"^MENU: --find: the phrase is not \S+ text, the character set of "
+                                                  r"the locale\n$")
+
+    def test_any_phrase_gets_a_list_or_one_line(self):
+        line = r"^VARDEK[A-G]:\d+:97\.\d+ [^\n]*: [^\n]*$"
+        cases = [
+            ([""], 2, "MENU: --find needs a phrase to look for\n"),
+            (["   "], 2, "MENU: --find needs a phrase to look for\n"),
+            (["\u00a7"], 0, ""),
+            (["\u00a7\u00a7"], 0, ""),
+            (["97."], 0, ""),
+            (["1.2.3"], 1, ""),
+            (["...."], 0, ""),
+            (["0123456789" * 1000], 1, ""),
+            (["\u20ac"], 1, ""),  # no page can hold it
+            ([os.fsdecode(b"ab\xff")], 2, "MENU: --find: the phrase is not UTF-8 text, the character set of the locale\n"),
+        ]
+        for args, status, says in cases:
+            with self.subTest(args=[a[:20] for a in args]):
+                found = self.run_program("MENU", "--find", *args)
+                self.assertEqual((found.returncode, found.stderr.decode()), (status, says))
+                for printed in found.stdout.decode().splitlines():
+                    self.assertRegex(printed, line)
+                self.assertEqual(bool(found.stdout), status == 0)
+
     def test_menu_section_starts_the_viewer_that_holds_it_on_its_page(self):
         with tempfile.TemporaryDirectory() as stubs:
             stub = os.path.join(stubs, "VARDEKB")
@@ -275,9 +435,13 @@ class CommandLine(unittest.TestCase):
         self.assertRegex(unknown.stderr.decode(), r"^MENU: no section 97\.999 \(sections 97\.1 to 97\.27, 97\.101 to "
                                                   r"97\.121, .*97\.501 to 97\.527\)\n$")
 
-    def first_page_rows(self, name):
+    def page_rows(self, name, page):
+        """The 22 rows of a page's text as the engine draws them, the
+        footer's cells on row 22 as blanks."""
         letter = next(row[20] for row in showscreen(name) if row[19:20] == "[" and row[21:22] == "]")
-        return [row.rstrip() for row in showscreen(name, letter)[:21]]
+        rows = showscreen(name, letter, *["d"] * (page - 1))[:22]
+        rows[21] = rows[21][:35] + " " * 11 + rows[21][46:]
+        return [row.rstrip() for row in rows]
 
     def test_text_prints_the_pages_a_form_feed_between_them(self):
         for name in built(VIEWERS):
@@ -289,8 +453,12 @@ class CommandLine(unittest.TestCase):
                 self.assertGreaterEqual(len(pages), 8)  # the fewest pages a viewer has
                 self.assertTrue(all(page.strip() for page in pages))
                 self.assertFalse(any(line.endswith(" ") for line in text.split("\n")))
-                # Page 1 as the engine draws it, above the row of its footer.
-                self.assertEqual((pages[0].split("\n") + [""] * 21)[:21], self.first_page_rows(name))
+                # Every page as the engine draws it, row for row.
+                for page, printed in enumerate(pages, start=1):
+                    rows = printed.split("\n")
+                    if rows[-1] == "":
+                        rows.pop()
+                    self.assertEqual(rows + [""] * (22 - len(rows)), self.page_rows(name, page), f"page {page}")
                 self.assertNotIn("CONTINUED", text)
                 self.assertNotIn("To browse", text)
         refused = self.run_program("MENU", "--text")

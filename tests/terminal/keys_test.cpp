@@ -73,11 +73,28 @@ TEST(TerminalKeys, CharactersGiveThemselvesInCodePage437) {
       {"e acute", U'\u00e9', "\x82"},
       {"section sign", U'\u00a7', "\x15"},
       {"no such glyph", U'\u20ac', "?"},
+      {"new line", U'\n', "\n"},
+      // Ctrl and a letter: its character and the letter's scan code, so that
+      // Ctrl-U is not the section sign (code 21 too).
+      {"Ctrl-U", U'\x15', "\x15\x16"},
+      {"Ctrl-W", U'\x17', "\x17\x11"},
+      {"Ctrl-A", U'\x01', "\x01\x1e"},
+      {"Ctrl-Z", U'\x1a', "\x1a\x2c"},
+      {"Ctrl-L", U'\x0c', "\x0c\x26"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(shown(keyForCharacter(c.character).view()), shown(c.key));
   }
+}
+
+TEST(TerminalKeys, CtrlKeysByName) {
+  EXPECT_EQ(keyNamed("Ctrl-U"), keyForCharacter(U'\x15'));
+  EXPECT_EQ(keyNamed("Ctrl-u"), keyNamed("Ctrl-U"));
+  EXPECT_NE(keyNamed("Ctrl-U"), keyNamed("Ctrl-W"));
+  // Enter, Tab and Backspace are named as themselves.
+  for (const char* name : {"Ctrl-M", "Ctrl-I", "Ctrl-H", "Ctrl-J", "Ctrl-1", "Ctrl-", "Ctrl-UU"})
+    EXPECT_FALSE(keyNamed(name).has_value()) << name;
 }
 
 }  // namespace
