@@ -59,6 +59,22 @@ class SuiteTab:
     def fragment(self):
         return self.page.evaluate("location.hash")
 
+    def cell_centre(self, row, column):
+        """The middle of a cell of the screen (rows and columns from 1), in CSS pixels of the window."""
+        box = self.page.evaluate(
+            "(() => { const row = document.getElementById('screen').children[%d]; const range = new Range(); "
+            "range.selectNodeContents(row); const text = range.getBoundingClientRect(); "
+            "const r = row.getBoundingClientRect(); return [text.x, r.y, text.width, r.height]; })()" % (row - 1))
+        x, y, width, height = box
+        return x + (column - 0.5) * width / 80, y + height / 2
+
+    def tap_cell(self, row, column, settle=True):
+        """A tap on a cell of the screen; with `settle`, waits for the program's next wait for a key."""
+        waits = self.waits()
+        self.page.tap(*self.cell_centre(row, column))
+        if settle:
+            self.settle(waits)
+
     def first_letter(self):
         """The first bracketed letter of a viewer's menu, in lower case."""
         return next(text[20].lower() for text, _ in self.screen()[1:]
