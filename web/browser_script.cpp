@@ -21,6 +21,11 @@ EM_JS(void, vardek_named, (const char* place, int size), { Module.vardekNamed(UT
 EM_JS(void, vardek_read, (const char* text, int size), { Module.vardekRead(UTF8ToString(text, size)); });
 EM_ASYNC_JS(void, vardek_next_key_event, (), { await Module.vardekNextKeyEvent(); });
 EM_JS(void, vardek_key_arrived, (), { Module.vardekKeyArrived(); });
+EM_JS(void, vardek_keys_begin, (), { Module.vardekOffered = []; });
+EM_JS(void, vardek_key_offered, (const char* key, int keySize, const char* label, int labelSize), {
+  Module.vardekOffered.push({key: UTF8ToString(key, keySize), label: UTF8ToString(label, labelSize)});
+});
+EM_JS(void, vardek_keys_end, (int textRoom), { Module.vardekKeysOffered(Module.vardekOffered, textRoom); });
 EM_JS(void, vardek_start_name, (char* buffer, int size), { stringToUTF8(Module.vardekStartName(), buffer, size); });
 EM_JS(void, vardek_program_started, (const char* name, int size), {
   Module.vardekProgramStarted(UTF8ToString(name, size));
@@ -50,6 +55,14 @@ void BrowserScript::read(std::string_view text) { vardek_read(text.data(), stati
 void BrowserScript::awaitKeyEvent() { vardek_next_key_event(); }
 
 void BrowserScript::keyArrived() { vardek_key_arrived(); }
+
+void BrowserScript::offerKeys(std::span<const Button> buttons, int textRoom) {
+  vardek_keys_begin();
+  for (const Button& button : buttons)
+    vardek_key_offered(button.key.data(), static_cast<int>(button.key.size()), button.label.data(),
+                       static_cast<int>(button.label.size()));
+  vardek_keys_end(textRoom);
+}
 
 void BrowserScript::start(std::span<char> text, std::span<char> code) {
   vardek_started(screenRows, screenColumns, text.data(), static_cast<int>(text.size()), code.data(),

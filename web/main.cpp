@@ -1,6 +1,6 @@
 // The suite in a web browser: MENU, or the program the page's address
 // names, on the page's screen. The site's script calls the functions below
-// for the keyboard's events and pastes.
+// for the keyboard's events, pastes, taps, the buttons and the text field.
 #include <emscripten.h>
 
 #include <array>
@@ -38,6 +38,15 @@ EMSCRIPTEN_KEEPALIVE int vardek_key(int modifiers) {
 }
 
 EMSCRIPTEN_KEEPALIVE void vardek_paste() { backend.paste(text.data()); }
+
+// A tap or click on a cell of the screen, rows and columns from 1.
+EMSCRIPTEN_KEEPALIVE void vardek_tap(int row, int column) { backend.tap(row, column); }
+
+// A button of those the script was last offered, from 0.
+EMSCRIPTEN_KEEPALIVE void vardek_press(int index) { backend.press(index); }
+
+// What the text field typed: characters taken back, then the text.
+EMSCRIPTEN_KEEPALIVE void vardek_typed(int deletions) { backend.typed(deletions, text.data()); }
 
 }  // extern "C"
 
