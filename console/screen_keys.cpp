@@ -54,8 +54,8 @@ std::optional<Key> ScreenKeys::keyAt(int row, int column) const {
 }
 
 bool operator==(const ScreenKeys& a, const ScreenKeys& b) {
-  return a.textRoom_ == b.textRoom_ && std::ranges::equal(a.areas(), b.areas()) &&
-         std::ranges::equal(a.buttons(), b.buttons());
+  const auto same = [](auto x, auto y) { return std::equal(x.begin(), x.end(), y.begin(), y.end()); };
+  return a.textRoom_ == b.textRoom_ && same(a.areas(), b.areas()) && same(a.buttons(), b.buttons());
 }
 
 }  // namespace vardek

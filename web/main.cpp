@@ -3,6 +3,7 @@
 // for the keyboard's events, pastes, taps, the buttons and the text field.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -45,8 +46,11 @@ EMSCRIPTEN_KEEPALIVE void vardek_tap(int row, int column) { backend.tap(row, col
 // A button of those the script was last offered, from 0.
 EMSCRIPTEN_KEEPALIVE void vardek_press(int index) { backend.press(index); }
 
-// What the text field typed: characters taken back, then the text.
-EMSCRIPTEN_KEEPALIVE void vardek_typed(int deletions) { backend.typed(deletions, text.data()); }
+// What the text field typed: characters taken back, then the text, of
+// `size` bytes (it may hold a NUL).
+EMSCRIPTEN_KEEPALIVE void vardek_typed(int deletions, int size) {
+  backend.typed(deletions, {text.data(), std::min(static_cast<std::size_t>(std::max(size, 0)), text.size())});
+}
 
 }  // extern "C"
 

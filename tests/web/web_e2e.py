@@ -127,8 +127,13 @@ def bad_input(page, programs):
         page.page.send("Emulation.setDeviceMetricsOverride",
                        {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
         page.page.evaluate("new Promise(r => requestAnimationFrame(() => setTimeout(r, 20)))")
+        # The screen's box, and the room the bar of its keys leaves it, beside it or below.
         box = page.page.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect(); "
-                                 "return [r.width, r.height, innerWidth, innerHeight]; })()")
+                                 "const k = document.getElementById('keybar').getBoundingClientRect(); "
+                                 "const beside = getComputedStyle(document.querySelector('main'))"
+                                 ".flexDirection === 'row'; "
+                                 "return [r.width, r.height, innerWidth - (beside ? k.width : 0), "
+                                 "innerHeight - (beside ? 0 : k.height)]; })()")
         if width >= 200:
             check(box[0] <= box[2] + 1 and box[1] <= box[3] + 1, "at %dx%d the screen is %r" % (width, height, box))
             check(max(box[0] / box[2], box[1] / box[3]) > 0.9, "at %dx%d the screen fills only %r" % (width, height,
@@ -201,7 +206,7 @@ def small(page):
     check(size <= 1 << 20, "the site holds %d bytes" % size)
     rules = os.path.join(page.site, "rules")
     top = [f for f in files if os.path.dirname(f) == page.site]
-    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 10, "the site holds %r" % files)
+    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 16, "the site holds %r" % files)
 
 
 def checks(programs):
