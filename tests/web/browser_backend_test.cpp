@@ -307,6 +307,7 @@ TEST(BrowserBackend, ATapPressesTheKeyDrawnThere) {
       // Taps that come before the screen changes press the keys of the
       // screen shown: the second A is refused on the page.
       {"two on one screen", "VARDEKB", {{"tap 5 40", "tap 5 40"}}, "VARDEKB, page 1 of 18", 1},
+      {"anywhere once the suite has ended", "MENU", {{"q"}, {"tap 20 70"}}, "MENU", 0},
       {"MENU's letters on its find's prompt", "MENU", {{"/"}, {"tap 6 13", "tap 6 40"}}, "MENU, find", 0},
   };
   for (const Case& c : cases) {

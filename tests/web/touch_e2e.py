@@ -184,6 +184,10 @@ def sizes_and_tab(page, programs):
             for key in keys:
                 page.press(key)
             what = "%s after %r at %dx%d" % (fragment or "MENU", keys, width, height)
+            # The screen as large as the phone's width allows, or its height on its side.
+            screen = page.page.rect("#screen")
+            check(screen["width"] >= 0.9 * width if height > width else screen["height"] >= 0.9 * height,
+                  "%s: the screen is %r" % (what, screen))
             sizes = page.page.evaluate("[...document.querySelectorAll('#keybar button')].filter(b => b.offsetWidth)"
                                        ".map(b => [b.textContent, b.offsetWidth, b.offsetHeight])")
             small = [s for s in sizes if s[1] < 44 or s[2] < 44]
@@ -211,7 +215,8 @@ def labels_per_screen(page, programs):
     cases = [("", [], None, ["/ Find", "Q Leave Merivane"]),
              ("", ["/"], ["Enter Find", "Esc Menu", "Backspace Delete"], []),
              ("", ["/", "t", "h", "e", "Enter"], None, ["D more pages", "Q the menu", "/ find again"]),
-             ("", ["/", "t", "h", "e", "Enter", "d"], None, ["U pages before"])]
+             ("", ["/", "t", "h", "e", "Enter", "d"], None, ["U pages before"]),
+             ("", ["q"], ["Enter Start MENU again"], [])]
     for name in programs:
         pages = 1
         while "Rerun this segment" not in " ".join(t for t, _ in expected(name, on_page(name, pages + 1))):
