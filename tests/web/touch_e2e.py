@@ -278,9 +278,10 @@ def bad_taps(page, programs):
         on_phone(page, width, height, name)
         keys = [first_letter(name)]
         page.press(keys[0])
-        page.page.tap(1, 1)
-        page.page.tap(width - 1, height - 1)
-        page.page.tap(-50, 10 ** 6)
+        # Beside the screen, where no button is, and off the window.
+        screen = page.page.rect("#screen")
+        for x, y in [(1, 1), (width - 1, 1), (screen["x"] + screen["width"] / 2, screen["y"] - 2), (-50, 10 ** 6)]:
+            page.page.tap(x, y)
         for row, column in [(10, 1), (1, 80), (23, 5), (23, 40), (23, 75), (25, 40)]:  # the prompt's blanks too
             page.tap_cell(row, column, settle=False)
         page.page.touch([(width / 2, height / 4), (width / 3, height / 3), (10, 10), (width - 5, 5), (5, height - 5)])

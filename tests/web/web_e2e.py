@@ -127,13 +127,10 @@ def bad_input(page, programs):
         page.page.send("Emulation.setDeviceMetricsOverride",
                        {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
         page.page.evaluate("new Promise(r => requestAnimationFrame(() => setTimeout(r, 20)))")
-        # The screen's box, and the room the bar of its keys leaves it, beside it or below.
+        # The screen's box, and the room the page leaves it beside the bar of its keys.
         box = page.page.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect(); "
-                                 "const k = document.getElementById('keybar').getBoundingClientRect(); "
-                                 "const beside = getComputedStyle(document.querySelector('main'))"
-                                 ".flexDirection === 'row'; "
-                                 "return [r.width, r.height, innerWidth - (beside ? k.width : 0), "
-                                 "innerHeight - (beside ? 0 : k.height)]; })()")
+                                 "const room = document.querySelector('main'); "
+                                 "return [r.width, r.height, room.clientWidth, room.clientHeight]; })()")
         if width >= 200:
             check(box[0] <= box[2] + 1 and box[1] <= box[3] + 1, "at %dx%d the screen is %r" % (width, height, box))
             check(max(box[0] / box[2], box[1] / box[3]) > 0.9, "at %dx%d the screen fills only %r" % (width, height,

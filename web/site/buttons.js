@@ -8,7 +8,7 @@
 // every button.
 "use strict";
 
-function makeButtons(bar, toggle, list, program, resized) {
+function makeButtons(bar, toggle, list, program) {
   const byDefault = window.matchMedia("(pointer: coarse), (max-width: 760px)");
   let chosen = null; // the reader's choice, once made
 
@@ -17,7 +17,6 @@ function makeButtons(bar, toggle, list, program, resized) {
     bar.classList.toggle("open", on);
     toggle.setAttribute("aria-expanded", String(on));
     toggle.textContent = on ? "Hide keys" : "Show keys";
-    resized();
   }
 
   toggle.addEventListener("click", () => {
@@ -55,17 +54,6 @@ function makeButtons(bar, toggle, list, program, resized) {
         button.setAttribute("aria-keyshortcuts", key.key === "Esc" ? "Escape" : key.key);
       });
       if (focused && !list.contains(document.activeElement)) (list.lastElementChild || toggle).focus();
-      resized();
-    },
-
-    // The room the bar leaves the screen in the window: beside it where the
-    // page lays them side by side, else below; never less than half of it.
-    room() {
-      const width = window.innerWidth;
-      const height = window.innerHeight;
-      if (getComputedStyle(bar.parentElement).flexDirection === "row")
-        return { width: width - Math.min(bar.offsetWidth, width / 2), height };
-      return { width, height: height - Math.min(bar.scrollHeight, height / 2) };
     },
   };
 }

@@ -1,31 +1,26 @@
 // The screen's cells: 25 rows of 80 characters, each run of one colour a
-// span of its own, scaled to the room it has in the window (`room()`, the
-// width and height the page's other parts leave it). The program hands
-// over the rows that changed; their text stays the page's own, to select
-// and copy.
+// span of its own, scaled to the room the page leaves it. The program hands over the rows
+// that changed; their text stays the page's own, to select and copy.
 "use strict";
 
-function makeCells(screen, room) {
+function makeCells(screen) {
   const rowElements = [];
   let classes = [];
   let baseSize = 0;
   let naturalWidth = 0;
   let naturalHeight = 0;
 
-  // As large as fits in its room, the text drawn at that size rather than
-  // stretched, so that it stays sharp; a little is left for the focus's
-  // outline.
+  // As large as fits in the room the page leaves it, the text drawn at
+  // that size rather than stretched, so that it stays sharp; a little room
+  // is left for the focus's outline.
   function fit() {
     if (!naturalWidth || !naturalHeight) return;
-    const margin = 0.98;
-    const { width, height } = room();
-    const scale = Math.max(0, Math.min(width / naturalWidth, height / naturalHeight)) * margin;
+    const room = screen.parentElement;
+    const scale = Math.min(room.clientWidth / naturalWidth, room.clientHeight / naturalHeight) * 0.98;
     screen.style.fontSize = Math.max(1, Math.floor(baseSize * scale * 4) / 4) + "px";
   }
 
   return {
-    fit,
-
     // Blank rows at the size the screen will have, and the class names of
     // each colour the program hands over: the PC colour, and the blink bit.
     start(facts) {
@@ -41,7 +36,9 @@ function makeCells(screen, room) {
       naturalWidth = screen.offsetWidth;
       naturalHeight = screen.offsetHeight;
       fit();
-      window.addEventListener("resize", fit);
+      // The room changes with the window and with what the page shows
+      // beside the screen.
+      new ResizeObserver(fit).observe(screen.parentElement);
     },
 
     // Row `row` (from 1): a character and a colour for every cell.

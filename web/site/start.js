@@ -6,8 +6,7 @@
 var Module = (function () {
   const screen = document.getElementById("screen");
   const notice = document.getElementById("notice");
-  // The screen shares the window with the bar of its keys.
-  const cells = makeCells(screen, () => buttons.room());
+  const cells = makeCells(screen);
   const blink = makeBlink(screen);
   const bell = makeBell(screen);
   const reader = makeReader(screen, document.getElementById("reading"));
@@ -99,7 +98,6 @@ var Module = (function () {
     document.getElementById("keys-toggle"),
     document.getElementById("keys"),
     program,
-    () => cells.fit(),
   );
 
   // A program named in the address by hand starts afresh.
