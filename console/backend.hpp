@@ -2,6 +2,7 @@
 
 #include "console/key.hpp"
 #include "console/screen.hpp"
+#include "console/screen_keys.hpp"
 
 namespace vardek {
 
@@ -15,6 +16,11 @@ class Backend {
   // Make the device show `screen`. Called with the same screen again and
   // again; only what changed needs to reach the device.
   virtual void present(const Screen& screen) = 0;
+
+  // The keys of the screen presented next: where it draws them and what
+  // they do, for a device that lets a reader tap them or press them as
+  // buttons. Called before each present; a keyboard's device ignores it.
+  virtual void offerKeys(const ScreenKeys& /*keys*/) {}
 
   // The oldest key pressed and not yet taken, or an empty key; never blocks.
   virtual Key takeKey() = 0;

@@ -19,6 +19,7 @@ void Console::clearScreen() {
   screen_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
   row_ = 1;
   column_ = 1;
+  keys_.clear();
   changed_ = true;
 }
 
@@ -109,6 +110,7 @@ void Console::printNumber(float value) { printInline(FormattedNumber(value).view
 
 void Console::show() {
   if (!changed_) return;
+  backend_.offerKeys(keys_);
   backend_.present(screen_);
   changed_ = false;
 }

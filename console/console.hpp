@@ -5,6 +5,7 @@
 #include "console/backend.hpp"
 #include "console/key.hpp"
 #include "console/screen.hpp"
+#include "console/screen_keys.hpp"
 
 namespace vardek {
 
@@ -46,6 +47,12 @@ class Console {
   // Makes the device show the screen as it stands, as before a key is read.
   void show();
 
+  // The keys of the screen drawn since the last clear, which the engine
+  // records as it draws; shown with the screen, and nothing on it shows
+  // them.
+  [[nodiscard]] ScreenKeys& keys() { return keys_; }
+  [[nodiscard]] const ScreenKeys& keys() const { return keys_; }
+
   // Reports every character put from now on; null to stop.
   void watch(CellWatcher* watcher) { watcher_ = watcher; }
 
@@ -68,6 +75,7 @@ class Console {
   Backend& backend_;
   CellWatcher* watcher_ = nullptr;
   Screen screen_;
+  ScreenKeys keys_;
   int row_ = 1;
   int column_ = 1;  // 81 after a character in column 80: the next one wraps
   int foreground_ = 7;

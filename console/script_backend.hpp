@@ -16,6 +16,7 @@ class ScriptBackend final : public Backend {
   explicit ScriptBackend(std::vector<Key> keys = {}, bool keepScreens = true);
 
   void present(const Screen& screen) override;
+  void offerKeys(const ScreenKeys& keys) override;
   Key takeKey() override;
   bool awaitInput() override;
   void beep() override;
@@ -23,6 +24,9 @@ class ScriptBackend final : public Backend {
   [[nodiscard]] const Screen& shown() const { return shown_; }
   // The screen shown when each key was taken, in order.
   [[nodiscard]] const std::vector<Screen>& screensAtKeys() const { return screens_; }
+  // The keys the screen took, as the engine recorded them, when each key
+  // was taken; with keepScreens only.
+  [[nodiscard]] const std::vector<ScreenKeys>& keysAtKeys() const { return offeredAtKeys_; }
   [[nodiscard]] int beeps() const { return beeps_; }
 
  private:
@@ -30,7 +34,9 @@ class ScriptBackend final : public Backend {
   std::size_t next_ = 0;
   bool keepScreens_;
   Screen shown_;
+  ScreenKeys offered_;
   std::vector<Screen> screens_;
+  std::vector<ScreenKeys> offeredAtKeys_;
   int beeps_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/key_names.hpp"
@@ -70,6 +71,9 @@ constexpr char newLine[] = "\n";  // in pasted text, as Enter
 constexpr char escape[] = "\x1b";
 const Key clearAll = *ctrlKey('U');
 const Key clearWord = *ctrlKey('W');
+// What the prompt's keys do, on buttons.
+constexpr std::pair<const char*, std::string_view> promptKeys[] = {
+    {enter, "Find"}, {escape, "Menu"}, {backspace, "Delete"}};
 
 // The phrase as it is typed, held in place so that typing allocates
 // nothing.
@@ -113,6 +117,10 @@ bool printable(const Key& key) {
 void drawPrompt(Console& console, std::span<const ViewerContent* const> viewers, const Phrase& phrase,
                 std::string_view notice) {
   drawSuiteMenu(console, viewers, notice);
+  // The menu's keys are not the prompt's: here a letter is typed.
+  console.keys().clear();
+  console.keys().takeText(static_cast<int>(phraseRoom));
+  for (const auto& [key, does] : promptKeys) console.keys().offer(Key(key), {does});
   console.moveTo(entryRow, labelColumn);
   console.setColour(colour::white, screenBackground);
   console.printInline(promptLabel);
@@ -177,6 +185,9 @@ std::string_view cutToWords(std::string_view text, int width) {
 
 void drawHit(Console& console, int row, char letter, const FoundPage& found) {
   drawKeyBox(console, row, letterColumn, letter, colour::white);
+  markMenuRow(console, row, keyOf(letter));
+  console.keys().offer(keyOf(letter),
+                       {found.viewer->programName, sectionNumber(*found.section), "page", std::to_string(found.page)});
   printAt(console, row, programColumn, colour::green, found.viewer->programName);
   const std::string name = sectionName(*found.section);
   const std::string_view number = sectionNumber(*found.section);
@@ -191,6 +202,7 @@ void drawHit(Console& console, int row, char letter, const FoundPage& found) {
 void drawKey(Console& console, int& column, char letter, std::string_view label) {
   drawKeyBox(console, keysRow, column, letter, colour::white);
   printAt(console, keysRow, column + 4, colour::white, label);
+  console.keys().offer(keyOf(letter), {label});
   column += 4 + static_cast<int>(label.size()) + 2;
 }
 
@@ -219,6 +231,7 @@ void drawFound(Console& console, std::string_view phrase, const std::vector<Foun
   drawKey(console, column, layout::returnLetter, "the menu");
   drawKeyBox(console, keysRow, column, findKey[0], colour::white);
   printAt(console, keysRow, column + 4, colour::white, "find again");
+  console.keys().offer(Key(findKey), {"find again"});
 }
 
 // The pages found, a screen of them at a time, until one is chosen.
@@ -255,6 +268,8 @@ Next listFound(Console& console, std::string_view phrase, const std::vector<Foun
 void drawFindEntry(Console& console) {
   drawKeyBox(console, entryRow, keyColumn, findKey[0], colour::white);
   printAt(console, entryRow, labelColumn, colour::white, entryLabel);
+  markMenuRow(console, entryRow, Key(findKey));
+  console.keys().offer(Key(findKey), {"Find"});
 }
 
 std::optional<SuiteChoice> findOnSuiteMenu(Console& console, std::span<const ViewerContent* const> viewers) {

@@ -53,10 +53,17 @@ void drawFrame(Console& console) {
   console.printLine({&bottomRight, 1});
 }
 
-void drawKeyBox(Console& console, int row, int column, char letter, int letterColour, int bracketColour) {
+void drawLetterBox(Console& console, int row, int column, char letter, int letterColour, int bracketColour) {
   printAt(console, row, column, bracketColour, "[");
   printAt(console, row, column + 1, letterColour, {&letter, 1});
   printAt(console, row, column + 2, bracketColour, "]");
 }
+
+void drawKeyBox(Console& console, int row, int column, char letter, int letterColour, int bracketColour) {
+  drawLetterBox(console, row, column, letter, letterColour, bracketColour);
+  console.keys().mark(row, column, column + 2, keyOf(letter));
+}
+
+void markMenuRow(Console& console, int row, Key key) { console.keys().mark(row, 2, screenColumns - 1, key); }
 
 }  // namespace vardek

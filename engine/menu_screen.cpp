@@ -15,6 +15,9 @@ namespace {
 
 using layout::returnLetter;
 
+// What the return line's key does, on a button.
+constexpr std::string_view returnWords = "Return to Merivane";
+
 constexpr int frameTop = 1;
 constexpr int labelColumn = 25;
 constexpr int secondLineColumn = 32;
@@ -23,7 +26,7 @@ constexpr int bracketColumn = 20;
 void drawTitleRow(Console& console, const TitleRow& title) {
   printAt(console, frameTop, title.boxColumn, colour::green, title.boxText);
   printAt(console, frameTop, title.subpartWordColumn, colour::red, title.subpartWord);
-  drawKeyBox(console, frameTop, title.letterColumn - 1, title.subpartLetter, colour::blinkingWhite, colour::green);
+  drawLetterBox(console, frameTop, title.letterColumn - 1, title.subpartLetter, colour::blinkingWhite, colour::green);
   printAt(console, frameTop, title.titleColumn, colour::red, title.subpartTitle);
 }
 
@@ -34,13 +37,20 @@ void drawMenuScreen(Console& console, const ViewerContent& content) {
   drawFrame(console);
   drawTitleRow(console, content.titleRow);
   for (const MenuEntry& entry : content.menuEntries) {
+    const Key key = keyOf(entry.keyLetter);
     drawKeyBox(console, entry.entryRow, bracketColumn, entry.keyLetter, colour::white);
     printAt(console, entry.entryRow, labelColumn, colour::white, entry.entryLabel);
-    if (!entry.secondLine.empty())
+    markMenuRow(console, entry.entryRow, key);
+    if (!entry.secondLine.empty()) {
       printAt(console, entry.entryRow + 1, secondLineColumn, colour::white, entry.secondLine);
+      markMenuRow(console, entry.entryRow + 1, key);
+    }
+    console.keys().offer(key, {entry.entryLabel, entry.secondLine});
   }
   drawKeyBox(console, content.returnRow, bracketColumn, returnLetter, colour::blinkingWhite);
   printAt(console, content.returnRow, labelColumn, colour::white, content.returnLabel);
+  markMenuRow(console, content.returnRow, keyOf(returnLetter));
+  console.keys().offer(keyOf(returnLetter), {returnWords});
   drawSteps(console, content.menuPrompt);
 }
 

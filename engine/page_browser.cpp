@@ -3,6 +3,7 @@
 #include "content/colours.hpp"
 #include "content/layout.hpp"
 #include "engine/draw_steps.hpp"
+#include "engine/frame.hpp"
 #include "engine/key_match.hpp"
 #include "engine/print_at.hpp"
 #include "engine/refuse_key.hpp"
@@ -15,31 +16,39 @@ namespace {
 using layout::footerRow;
 using layout::promptRow;
 
-// The keys a page takes, where the browse prompt shows them and where they
-// lead.
+// The keys a page takes: where the browse prompt shows them and the words
+// after them, where they lead, and what they do in a few words.
 enum class Turn { Down, Up, Menu };
 struct PageKey {
   char letter;
   int column;
+  Piece words;
   Turn turn;
+  std::string_view label;
 };
-constexpr PageKey down{'D', 26, Turn::Down};
-constexpr PageKey up{'U', 41, Turn::Up};
-constexpr PageKey back{layout::returnLetter, 54, Turn::Menu};
+constexpr PageKey down{'D', 26, {28, inForce, "to page down"}, Turn::Down, "Next page"};
+constexpr PageKey up{'U', 41, {42, inForce, " to page up"}, Turn::Up, "Page before"};
+constexpr PageKey back{layout::returnLetter, 54, {55, colour::white, " return to menu"}, Turn::Menu, "Menu"};
 constexpr PageKey pageKeys[] = {down, up, back};
 
 constexpr Piece keyPiece(const PageKey& key, int colour) { return {key.column, colour, {&key.letter, 1}}; }
 
 // The browse prompt on row 23, in the order it is drawn.
 constexpr Piece browsePrompt[] = {
-    {28, inForce, "to page down"},  // in the white the footer leaves
-    {42, inForce, " to page up"},
-    keyPiece(down, colour::red),
-    keyPiece(up, inForce),
-    keyPiece(back, colour::red),
-    {55, colour::white, " return to menu"},
-    {16, inForce, "To browse"},
+    down.words,  // in the white the footer leaves
+    up.words,   keyPiece(down, colour::red), keyPiece(up, inForce), keyPiece(back, colour::red),
+    back.words, {16, inForce, "To browse"},
 };
+
+// A tap on a key of the prompt or on its words presses the key.
+void offerPageKeys(Console& console) {
+  for (const PageKey& key : pageKeys) {
+    const Key pressed = keyOf(key.letter);
+    const int lastColumn = key.words.column + static_cast<int>(key.words.text.size()) - 1;
+    console.keys().mark(promptRow, key.column, lastColumn, pressed);
+    console.keys().offer(pressed, {key.label});
+  }
+}
 
 // "[" in red, the footer's word in white, "]" in red, then white. The move
 // to "[" comes before its colour; each later piece sets its colour before
@@ -73,6 +82,7 @@ Destination showPage(Console& console, const ViewerContent& content, int page) {
     drawSteps(console, shown.displaySteps);
     drawFooter(console, shown.footer);
     drawPieces(console, promptRow, browsePrompt);
+    offerPageKeys(console);
     const Key key = waitForKey(console);
     if (key.empty()) return Destination::inputEnded();
     for (const PageKey& taken : pageKeys)

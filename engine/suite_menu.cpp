@@ -56,16 +56,22 @@ void drawSuiteMenu(Console& console, std::span<const ViewerContent* const> viewe
   drawSuiteFrame(console);
   int row = firstRow;
   for (const ViewerContent* viewer : viewers) {
-    drawKeyBox(console, row, keyColumn, menuLetter(*viewer), colour::white);
+    const char letter = menuLetter(*viewer);
+    drawKeyBox(console, row, keyColumn, letter, colour::white);
     console.moveTo(row, subpartColumn);
     console.printInline("Subpart ");
     console.printLine({&viewer->titleRow.subpartLetter, 1});
     printAt(console, row, titleColumn, colour::white, trimmed(viewer->titleRow.subpartTitle));
     printAt(console, row, nameColumn, colour::green, viewer->programName);
+    markMenuRow(console, row, keyOf(letter));
+    console.keys().offer(keyOf(letter),
+                         {"Subpart", {&viewer->titleRow.subpartLetter, 1}, trimmed(viewer->titleRow.subpartTitle)});
     row += rowStep;
   }
   drawKeyBox(console, leaveRow, keyColumn, layout::returnLetter, colour::blinkingWhite);
   printAt(console, leaveRow, labelColumn, colour::white, "*** Leave Merivane for the shell ***");
+  markMenuRow(console, leaveRow, keyOf(layout::returnLetter));
+  console.keys().offer(keyOf(layout::returnLetter), {"Leave Merivane"});
   drawFindEntry(console);
   if (!notice.empty()) printAt(console, noticeRow, 1, colour::red, notice.substr(0, screenColumns - 1));
 }

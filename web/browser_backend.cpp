@@ -26,6 +26,14 @@ bool sameText(const Screen& a, const Screen& b, int row) {
 }
 
 constexpr char enter[] = "\r";
+constexpr char backspace[] = "\b";
+
+// A key as a button names it: as the README and the screens do.
+std::string_view nameOf(const Key& key) {
+  for (const std::string_view name : {"Enter", "Esc", "Backspace", "Tab"})
+    if (keyNamed(name) == key) return name;
+  return {};
+}
 
 }  // namespace
 
@@ -55,6 +63,7 @@ void BrowserBackend::present(const Screen& drawn) {
   }
   shown_ = screen;
   shownOnce_ = true;
+  if (!keysTold_ || !(offered_ == keysShown_)) tellKeys();
   if (!any) return;
   // A new screen is named, placed and read whole; on the same screen,
   // what it shows anew is read (a phrase typed, a notice). The place is
@@ -85,6 +94,40 @@ std::string_view BrowserBackend::utf8Of(const Screen& screen) {
   std::size_t size = 0;
   for (const char c : text.text()) size += putUtf8(cp437ToUnicode(static_cast<unsigned char>(c)), &reading_[size]);
   return {reading_.data(), size};
+}
+
+void BrowserBackend::offerKeys(const ScreenKeys& keys) { offered_ = keys; }
+
+void BrowserBackend::tellKeys() {
+  keysShown_ = offered_;
+  keysTold_ = true;
+  std::size_t count = 0;
+  std::size_t size = 0;
+  const auto add = [&](std::string_view cp437) {
+    const std::size_t from = size;
+    for (const char c : cp437) size += putUtf8(cp437ToUnicode(static_cast<unsigned char>(c)), &buttonText_[size]);
+    return std::string_view(&buttonText_[from], size - from);
+  };
+  for (const KeyButton& button : keysShown_.buttons()) {
+    const std::string_view name = nameOf(button.key());
+    buttons_[count++] = {name.empty() ? add(button.key().view()) : name, add(button.label())};
+  }
+  script_.offerKeys({buttons_.data(), count}, keysShown_.textRoom());
+}
+
+void BrowserBackend::tap(int row, int column) {
+  if (const std::optional<Key> key = keysShown_.keyAt(row, column)) push(*key);
+}
+
+void BrowserBackend::press(int index) {
+  const std::span<const KeyButton> buttons = keysShown_.buttons();
+  if (index >= 0 && static_cast<std::size_t>(index) < buttons.size())
+    push(buttons[static_cast<std::size_t>(index)].key());
+}
+
+void BrowserBackend::typed(int deletions, std::string_view text) {
+  for (int i = 0; i < deletions && keys_.size() + 1 < KeyQueue::capacity; ++i) push(Key(backspace));
+  typeText(text);
 }
 
 Key BrowserBackend::takeKey() {
@@ -151,6 +194,10 @@ void BrowserBackend::paste(std::string_view text) {
     script_.ring();
     return;
   }
+  typeText(text);
+}
+
+void BrowserBackend::typeText(std::string_view text) {
   // What does not fit in the queue is left out, but for the Enter of a
   // line end, for which room is kept.
   std::size_t at = 0;

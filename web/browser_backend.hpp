@@ -35,6 +35,7 @@ class BrowserBackend final : public Backend, public SuiteHost {
   BrowserBackend(SiteScript& script, std::span<const ViewerContent* const> viewers);
 
   void present(const Screen& screen) override;
+  void offerKeys(const ScreenKeys& keys) override;
   Key takeKey() override;
   bool awaitInput() override;
   void beep() override;
@@ -62,13 +63,30 @@ class BrowserBackend final : public Backend, public SuiteHost {
   // out. Every other screen refuses a paste, with one bell.
   void paste(std::string_view text);
 
+  // A tap or a click on the cell at `row`, `column` (from 1) of the screen
+  // last shown: the key drawn there, if any, as if pressed; anywhere else,
+  // nothing.
+  void tap(int row, int column);
+
+  // Button `index` (from 0) of those last offered to the script: its key,
+  // as if pressed. Any other index does nothing.
+  void press(int index);
+
+  // What a text field typed for the screen since it last told: `deletions`
+  // characters taken back from the end, then `text` added. Each is the key
+  // the keyboard gives for it: Backspace, and each character as a paste
+  // types it, up to a first line end, which is Enter.
+  void typed(int deletions, std::string_view text);
+
   // Where the screen last shown stands.
   [[nodiscard]] const ScreenPlace& place() const { return place_; }
 
  private:
   void push(Key key);
+  void typeText(std::string_view text);
   void read(const Screen& screen, std::span<const bool, screenRows> rows);
   std::string_view utf8Of(const Screen& screen);
+  void tellKeys();
 
   SiteScript& script_;
   std::span<const ViewerContent* const> viewers_;
@@ -82,6 +100,12 @@ class BrowserBackend final : public Backend, public SuiteHost {
   std::array<char, screenColumns> notice_{};
   std::size_t noticeSize_ = 0;
   std::optional<std::string> moved_;
+  ScreenKeys offered_;  // with the screen about to be shown
+  ScreenKeys keysShown_;
+  bool keysTold_ = false;
+  // The buttons as the script takes them, their texts in UTF-8.
+  std::array<SiteScript::Button, ScreenKeys::buttonRoom> buttons_{};
+  std::array<char, ScreenKeys::buttonRoom*(KeyButton::labelRoom * 3 + 16)> buttonText_{};
   // One row as the script takes it, and a text for the screen reader in
   // UTF-8: each character of the screen in at most 3 bytes.
   std::array<char16_t, screenColumns> glyphs_{};

@@ -24,6 +24,11 @@ EM_JS(void, vardek_key_arrived, (), { Module.vardekKeyArrived(); });
 EM_JS(void, vardek_located, (const char* address, int addressSize, const char* rules, int rulesSize), {
   Module.vardekLocated(UTF8ToString(address, addressSize), UTF8ToString(rules, rulesSize));
 });
+EM_JS(void, vardek_keys_begin, (), { Module.vardekOffered = []; });
+EM_JS(void, vardek_key_offered, (const char* key, int keySize, const char* label, int labelSize), {
+  Module.vardekOffered.push({key: UTF8ToString(key, keySize), label: UTF8ToString(label, labelSize)});
+});
+EM_JS(void, vardek_keys_end, (int textRoom), { Module.vardekKeysOffered(Module.vardekOffered, textRoom); });
 EM_JS(void, vardek_show_text, (const char* text, int size), { Module.vardekShowText(UTF8ToString(text, size)); });
 EM_JS(void, vardek_address, (char* buffer, int size), { stringToUTF8(Module.vardekAddress(), buffer, size); });
 // clang-format on
@@ -58,6 +63,14 @@ void BrowserScript::showText(std::string_view text) { vardek_show_text(text.data
 void BrowserScript::awaitKeyEvent() { vardek_next_key_event(); }
 
 void BrowserScript::keyArrived() { vardek_key_arrived(); }
+
+void BrowserScript::offerKeys(std::span<const Button> buttons, int textRoom) {
+  vardek_keys_begin();
+  for (const Button& button : buttons)
+    vardek_key_offered(button.key.data(), static_cast<int>(button.key.size()), button.label.data(),
+                       static_cast<int>(button.label.size()));
+  vardek_keys_end(textRoom);
+}
 
 void BrowserScript::start(std::span<char> text, std::span<char> code) {
   vardek_started(screenRows, screenColumns, text.data(), static_cast<int>(text.size()), code.data(),

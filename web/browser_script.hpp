@@ -21,6 +21,7 @@ class BrowserScript final : public SiteScript {
   void showText(std::string_view text) override;
   void awaitKeyEvent() override;
   void keyArrived() override;
+  void offerKeys(std::span<const Button> buttons, int textRoom) override;
 
   // Hands the script, once, what it needs of the program's own facts: the
   // screen's size, where it writes an event's texts and how large these

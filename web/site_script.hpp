@@ -46,6 +46,21 @@ class SiteScript {
 
   // Ends a wait of awaitKeyEvent: a key has come.
   virtual void keyArrived() = 0;
+
+  // A key the screen takes, as a button shows it, in UTF-8: the key's name
+  // ("D", "Enter", "/") and what it does ("Next page").
+  struct Button {
+    std::string_view key;
+    std::string_view label;
+    friend bool operator==(const Button&, const Button&) = default;
+  };
+
+  // The keys the screen now shown takes, in their order, for buttons beside
+  // it; and how many characters of typed text it takes (the find's
+  // prompt), 0 where it takes none: a text field then takes the focus, for
+  // a phone's keyboard. Told with each screen whose keys differ from the
+  // last one's.
+  virtual void offerKeys(std::span<const Button> buttons, int textRoom) = 0;
 };
 
 }  // namespace vardek::web

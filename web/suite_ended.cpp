@@ -14,6 +14,10 @@ bool showSuiteEnded(Console& console) {
   console.clearScreen();
   printAt(console, 1, 1, "Merivane has ended.");
   printAt(console, 3, 1, "Press any key to start MENU again.");
+  // Where there is no keyboard, a tap anywhere or a button is that key.
+  const Key enter("\r");
+  for (int row = 1; row <= screenRows; ++row) console.keys().mark(row, 1, screenColumns, enter);
+  console.keys().offer(enter, {"Start MENU again"});
   return !waitForKey(console).empty();
 }
 

@@ -231,6 +231,45 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
 
+    def emulate_phone(self, width=390, height=844, mobile=True, touch=True, scale=3):
+        """The window of a phone: `width` by `height` CSS pixels of `scale` device pixels each, held
+        upright or on its side as the sizes say; with `mobile`, the page's viewport meta tag counts
+        and the page may be zoomed by pinching; with `touch`, a touch screen is the only pointer, so
+        that (pointer: coarse) and (hover: none) hold and taps make touch events."""
+        upright = height >= width
+        self.send("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile,
+            "screenWidth": width, "screenHeight": height,
+            "screenOrientation": {"type": "portraitPrimary" if upright else "landscapePrimary",
+                                  "angle": 0 if upright else 90}})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def tap(self, x, y):
+        """A finger put down and lifted at x, y in CSS pixels (emulate_phone with touch first)."""
+        self.touch([(x, y)])
+
+    def touch(self, points):
+        """A finger on each (x, y) of `points` at once, then all lifted together."""
+        self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [
+            {"x": x, "y": y, "id": n, "radiusX": 4, "radiusY": 4, "force": 1} for n, (x, y) in enumerate(points)]})
+        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def insert_text(self, text):
+        """Text as a soft keyboard or a dictation commits it: no key events, an input event alone."""
+        self.send("Input.insertText", {"text": text})
+
+    def compose(self, text):
+        """Text that an input method holds while it is being composed, not yet committed (an empty
+        text ends the composition); insert_text commits it."""
+        self.send("Input.imeSetComposition", {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+
+    def rect(self, selector):
+        """The box of the first element that `selector` finds, in CSS pixels: x, y, width, height;
+        None where there is none."""
+        return self.evaluate("(() => { const e = document.querySelector(%s); if (!e) return null; "
+                             "const r = e.getBoundingClientRect(); "
+                             "return {x: r.x, y: r.y, width: r.width, height: r.height}; })()" % json.dumps(selector))
+
     def hold(self, name, seconds, rate=30):
         """Holds a key of SPECIAL_KEYS down for `seconds`, its events repeating `rate` times a second, then lets go."""
         key, code, vk, _ = SPECIAL_KEYS[name]

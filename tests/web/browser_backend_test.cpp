@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,9 @@ namespace {
 struct KeysOver {};
 
 // The site's script as a record. Each wait for a key event is answered by
-// the next burst of key events, all pressed before the program reads one;
-// "#" and an address in a burst is a move to that address.
+// the next burst of events, all come before the program reads a key: a
+// key's `key` value, "#" and an address (a move to that address), or
+// "tap ROW COLUMN", "press INDEX", "typed DELETIONS TEXT".
 class RecordedScript final : public SiteScript {
  public:
   explicit RecordedScript(std::vector<std::vector<std::string>> bursts = {}) : bursts_(std::move(bursts)) {}
@@ -51,14 +54,37 @@ class RecordedScript final : public SiteScript {
   void showText(std::string_view text) override { texts.emplace_back(text); }
   void awaitKeyEvent() override {
     if (next_ == bursts_.size()) throw KeysOver{};
-    for (const std::string& key : bursts_[next_])
-      if (key.size() > 1 && key.front() == '#')
-        backend->moveTo(std::string_view(key).substr(1));
-      else
-        backend->keyEvent(key, "", {});
+    for (const std::string& event : bursts_[next_]) act(event);
     ++next_;
   }
   void keyArrived() override {}
+  void offerKeys(std::span<const Button> buttons, int textRoom) override {
+    std::vector<std::string> offered;
+    for (const Button& button : buttons) offered.push_back(std::string(button.key) + " " + std::string(button.label));
+    offers.push_back(offered);
+    textRooms.push_back(textRoom);
+  }
+
+  void act(const std::string& event) {
+    std::istringstream words(event);
+    std::string kind;
+    words >> kind;
+    int a = 0;
+    int b = 0;
+    if (event.size() > 1 && event.front() == '#') {
+      backend->moveTo(std::string_view(event).substr(1));
+    } else if (kind == "tap" && words >> a >> b) {
+      backend->tap(a, b);
+    } else if (kind == "press" && words >> a) {
+      backend->press(a);
+    } else if (kind == "typed" && words >> a) {
+      words.get();
+      const std::string text{std::istreambuf_iterator<char>(words), {}};
+      backend->typed(a, text);
+    } else {
+      backend->keyEvent(event, "", {});
+    }
+  }
 
   BrowserBackend* backend = nullptr;
   std::vector<int> rows;
@@ -69,6 +95,8 @@ class RecordedScript final : public SiteScript {
   std::vector<std::string> rulesTexts;
   std::vector<std::string> texts;
   std::array<std::u16string, screenRows> shown;  // each row's characters as last shown
+  std::vector<std::vector<std::string>> offers;
+  std::vector<int> textRooms;
 
  private:
   std::vector<std::vector<std::string>> bursts_;
@@ -381,6 +409,120 @@ TEST(BrowserBackend, KeysTakenAndKeysLeftToTheBrowser) {
   EXPECT_FALSE(backend.keyEvent("F5", "F5", {}));
   EXPECT_EQ(backend.takeKey(), Key("d"));
   EXPECT_TRUE(backend.takeKey().empty());
+}
+
+// A tap presses the key drawn where it lands; a tap anywhere else, or off
+// the screen, does nothing at all: no key, no bell.
+TEST(BrowserBackend, ATapPressesTheKeyDrawnThere) {
+  struct Case {
+    const char* what;
+    const char* first;
+    std::vector<std::vector<std::string>> bursts;
+    std::string last;  // the name of the screen shown last
+    int rings;
+  };
+  const Case cases[] = {
+      {"MENU's box of B", "MENU", {{"tap 6 13"}}, "VARDEKB, menu", 0},
+      {"B's title on MENU", "MENU", {{"tap 6 40"}}, "VARDEKB, menu", 0},
+      {"a section's title", "VARDEKB", {{"tap 5 40"}}, "VARDEKB, page 1 of 18", 0},
+      {"the words of D on a page", "VARDEKB", {{"tap 5 40"}, {"tap 23 30"}}, "VARDEKB, page 2 of 18", 0},
+      {"[/] on MENU", "MENU", {{"tap 21 13"}}, "MENU, find", 0},
+      {"a blank cell", "MENU", {{"tap 2 40"}}, "MENU", 0},
+      {"the frame", "MENU", {{"tap 6 1"}, {"tap 6 80"}}, "MENU", 0},
+      {"off the screen", "MENU", {{"tap 0 0", "tap 26 1", "tap 6 81", "tap -1 -1", "tap 99999 99999"}}, "MENU", 0},
+      {"the subpart's letter in a title", "VARDEKB", {{"tap 1 35"}}, "VARDEKB, menu", 0},
+      // Taps that come before the screen changes press the keys of the
+      // screen shown: the second A is refused on the page.
+      {"two on one screen", "VARDEKB", {{"tap 5 40", "tap 5 40"}}, "VARDEKB, page 1 of 18", 1},
+      {"anywhere once the suite has ended", "MENU", {{"q"}, {"tap 20 70"}}, "MENU", 0},
+      {"MENU's letters on its find's prompt", "MENU", {{"/"}, {"tap 6 13", "tap 6 40"}}, "MENU, find", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedScript script(c.bursts);
+    runSuiteOn(script, c.first);
+    ASSERT_FALSE(script.names.empty());
+    EXPECT_EQ(script.names.back(), c.last);
+    EXPECT_EQ(script.rings, c.rings);
+  }
+}
+
+// The keys offered with each screen whose keys differ from the last one's.
+TEST(BrowserBackend, EachScreensKeysAreToldOnce) {
+  const ViewerContent& viewer = viewerNamed("VARDEKF");
+  const std::string letter(1, static_cast<char>(viewer.menuEntries.front().keyLetter - 'A' + 'a'));
+  RecordedScript script({{letter}, {"x"}, {"d"}, {"q"}, {"q"}, {"/"}, {"t"}});
+  runSuiteOn(script, "VARDEKF");
+  const std::vector<std::string> page = {"D Next page", "U Page before", "Q Menu"};
+  const std::vector<std::string> prompt = {"Enter Find", "Esc Menu", "Backspace Delete"};
+  ASSERT_EQ(script.offers.size(), 5U);  // a refused key, a page after a page and a letter typed tell nothing
+  EXPECT_EQ(script.offers[0].back(), "Q Return to Merivane");
+  EXPECT_EQ(script.offers[1], page);
+  EXPECT_EQ(script.offers[2].back(), "Q Return to Merivane");
+  EXPECT_EQ(script.offers[3].back(), "/ Find");
+  EXPECT_EQ(script.offers[4], prompt);
+  EXPECT_EQ(script.textRooms, (std::vector<int>{0, 0, 0, 0, script.textRooms.back()}));
+  EXPECT_GT(script.textRooms.back(), 20);
+}
+
+// A button presses its key, by its place among those last offered.
+TEST(BrowserBackend, AButtonPressesItsKey) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> bursts;
+    std::string last;
+  };
+  const Case cases[] = {
+      {"the first entry", {{"press 0"}}, "VARDEKB, page 1 of 18"},
+      {"D, then U, then Q", {{"press 0"}, {"press 0"}, {"press 1"}, {"press 2"}}, "VARDEKB, menu"},
+      {"no such button", {{"press -1", "press 99", "press 2147483647"}}, "VARDEKB, menu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedScript script(c.bursts);
+    runSuiteOn(script, "VARDEKB");
+    EXPECT_EQ(script.names.back(), c.last);
+    EXPECT_EQ(script.rings, 0);
+  }
+}
+
+// What a text field types: Backspace for each character taken back, then
+// each character as a paste types it.
+TEST(BrowserBackend, ATextFieldTypesItsChanges) {
+  struct Case {
+    const char* what;
+    int deletions;
+    std::string text;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"words", 0, "th", {"t", "h"}},
+      {"a word put right", 2, "he", {"\b", "\b", "h", "e"}},
+      {"a line end is Enter and ends it", 0, "a\nb", {"a", "\r"}},
+      {"a character the PC has not", 0, "\xf0\x9f\x99\x82", {"?"}},
+      {"the section sign", 0, "\xc2\xa7", {"\x15"}},
+      {"deletions alone", 1, "", {"\b"}},
+      {"no change", 0, "", {}},
+      {"a negative count", -5, "a", {"a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedScript script;
+    BrowserBackend backend(script, content::all());
+    backend.programStarted("MENU");
+    backend.present(promptScreen());
+    backend.typed(c.deletions, c.text);
+    std::vector<std::string> keys;
+    for (Key key = backend.takeKey(); !key.empty(); key = backend.takeKey()) keys.emplace_back(key.view());
+    EXPECT_EQ(keys, c.keys);
+  }
+  // More than the keys' queue holds is cut, keeping its order.
+  RecordedScript script;
+  BrowserBackend backend(script, content::all());
+  backend.typed(1000, std::string(1000, 'z'));
+  std::size_t taken = 0;
+  for (Key key = backend.takeKey(); !key.empty(); key = backend.takeKey()) ++taken;
+  EXPECT_LE(taken, KeyQueue::capacity);
 }
 
 }  // namespace

@@ -136,15 +136,19 @@ def bad_input(page, programs):
         page.page.send("Emulation.setDeviceMetricsOverride",
                        {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
         page.page.evaluate("new Promise(r => requestAnimationFrame(() => setTimeout(r, 20)))")
-        # Against the room the page leaves it above the bar below it, one line high where the
-        # window is wide enough.
+        # Against the room the page leaves it: the bars below it (one line high where the window
+        # is wide enough, else two or three) and the bar of its keys, below or beside it.
         box = page.page.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect(); "
                                  "const m = document.querySelector('main'); "
-                                 "return [r.width, r.height, m.clientWidth, m.clientHeight, innerHeight]; })()")
+                                 "const k = document.getElementById('keybar').getBoundingClientRect(); "
+                                 "const below = k.height && k.top >= m.getBoundingClientRect().bottom - 1; "
+                                 "return [r.width, r.height, m.clientWidth, m.clientHeight, "
+                                 "innerHeight - (below ? k.height : 0)]; })()")
         if width >= 200:
             check(not page.page.evaluate("document.documentElement.classList.contains('as-text')"),
                   "at %dx%d the text is shown" % (width, height))
-            check(box[4] - box[3] <= max(3.5 * 16, 0.1 * box[4]), "at %dx%d the bar takes %r"
+            lines = 1 if width >= 480 else 2 if width >= 300 else 3
+            check(box[4] - box[3] <= max(lines * 3.5 * 16, 0.1 * box[4]), "at %dx%d the bar takes %r"
                   % (width, height, box[4] - box[3]))
             check(box[0] <= box[2] + 1 and box[1] <= box[3] + 1, "at %dx%d the screen is %r" % (width, height, box))
             check(max(box[0] / box[2], box[1] / box[3]) > 0.9, "at %dx%d the screen fills only %r" % (width, height,
@@ -218,7 +222,7 @@ def small(page):
     check(size <= 1 << 20, "the site holds %d bytes" % size)
     rules = os.path.join(page.site, "rules")
     top = [f for f in files if os.path.dirname(f) == page.site]
-    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 12, "the site holds %r" % files)
+    check(all(os.path.dirname(f) in (page.site, rules) for f in files) and len(top) <= 14, "the site holds %r" % files)
 
 
 def checks(programs):

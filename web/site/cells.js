@@ -1,5 +1,5 @@
 // The screen's cells: 25 rows of 80 characters, each run of one colour a
-// span of its own, scaled to the window. The program hands over the rows
+// span of its own, scaled to the room the page leaves it. The program hands over the rows
 // that changed; their text stays the page's own, to select and copy.
 "use strict";
 
@@ -26,7 +26,7 @@ function makeCells(screen) {
       size = Math.floor(((baseSize * (room.clientWidth - outline)) / naturalWidth) * 16) / 16;
     } else {
       const scale = Math.min(room.clientWidth / naturalWidth, room.clientHeight / naturalHeight) * 0.98;
-      size = Math.floor(baseSize * scale * 4) / 4;
+      size = Math.floor(baseSize * scale * 16) / 16;
     }
     screen.style.fontSize = Math.max(1, size) + "px";
   }

@@ -51,7 +51,9 @@ var Module = (function () {
     if (!facts) failed(event.message || "an error");
   });
 
-  makeKeys(screen, bell, {
+  // What the page's parts pass to the program: key events, pastes, taps,
+  // buttons pressed and what the text field typed.
+  const program = {
     key(key, code, held) {
       if (!facts) return false;
       const bits = facts.modifierBits;
@@ -72,7 +74,37 @@ var Module = (function () {
       Module.stringToUTF8(text.slice(0, Math.floor((facts.textSize - 1) / 3)), facts.text, facts.textSize);
       Module._vardek_paste();
     },
-  });
+    tap(row, column) {
+      if (!facts) return;
+      bell.allowSound();
+      Module._vardek_tap(row, column);
+    },
+    press(index) {
+      if (!facts) return;
+      bell.allowSound();
+      Module._vardek_press(index);
+    },
+    typed(deletions, text) {
+      if (!facts) return;
+      bell.allowSound();
+      // As a paste's text, as far as the program's text holds.
+      const size = Module.stringToUTF8(
+        text.slice(0, Math.floor((facts.textSize - 1) / 3)),
+        facts.text,
+        facts.textSize,
+      );
+      Module._vardek_typed(deletions, size);
+    },
+  };
+  const typing = makeTyping(document.getElementById("typing"), screen, program);
+  makeKeys(screen, bell, program, typing);
+  makeTaps(screen, program);
+  const buttons = makeButtons(
+    document.getElementById("keybar"),
+    document.getElementById("keys-toggle"),
+    document.getElementById("keys"),
+    program,
+  );
 
   return {
     vardekStarted(given) {
@@ -86,6 +118,10 @@ var Module = (function () {
       blink.drawn();
     },
     vardekBell: bell.ring,
+    vardekKeysOffered(keys, textRoom) {
+      buttons.offer(keys);
+      typing.takes(textRoom);
+    },
     vardekNamed: reader.named,
     vardekRead: reader.read,
     vardekShowText: reader.shown,
