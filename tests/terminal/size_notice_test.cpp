@@ -58,7 +58,7 @@ TEST(SizeNotice, NamesTheSizesFirstAndFitsTheWidth) {
       EXPECT_EQ(text.substr(0, sizes.size()), sizes);
     } else {
       // Too narrow for the terminal's size: what is needed, cut to fit.
-      EXPECT_EQ(text, sizes.substr(0, std::min<std::size_t>(columns, 12)));
+      EXPECT_EQ(text, sizes.substr(0, std::min<std::size_t>(static_cast<std::size_t>(columns), 12)));
     }
   }
 }
