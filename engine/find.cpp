@@ -127,7 +127,8 @@ std::string searchKey(std::string_view phrase) {
 }
 
 std::optional<std::string> sectionPhrase(std::string_view phrase) {
-  const std::optional<Named> named = sectionNamed(searchKey(phrase));
+  const std::string key = searchKey(phrase);  // the number is a view into it
+  const std::optional<Named> named = sectionNamed(key);
   if (!named) return std::nullopt;
   return std::string(named->number);
 }
