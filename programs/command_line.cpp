@@ -290,7 +290,6 @@ Given givenOption(int argc, char** argv, std::string_view name, std::string_view
       wordsOnly = true;
       continue;
     }
-    if (!argument.starts_with('-') || argument == "-") return refused(unexpected(name, options, argument));
     const std::size_t equals = argument.find('=');
     const std::string_view optionName = argument == "-h" ? "--help" : argument.substr(0, equals);
     const OptionSpec* spec = nullptr;

@@ -251,6 +251,8 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual((helped.returncode, helped.stderr), (0, b""))
                 text = helped.stdout.decode()
                 self.assertTrue(text.startswith(f"Usage: {name} "))
+                if name == "MENU" and built(VIEWERS) == VIEWERS:
+                    self.assertIn("a viewer's letter (A to G) starts", text)
                 self.assertIn("Q", text)
                 self.assertEqual([line for line in text.split("\n") if len(line) > 80], [])
                 options = ["--find", "--section"] if name == "MENU" else ["--page", "--section", "--text"]
@@ -299,6 +301,21 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual((refused.returncode, refused.stdout, refused.stderr.decode()),
                                  (2, b"", f"{name}: {says}\n"))
 
+    def test_what_a_program_takes_goes_on_to_the_terminal(self):
+        # Standard input is no terminal here: a program that took its command
+        # line goes on to the terminal, and says that it cannot have it.
+        pages = {name: len(self.run_program(name, "--text").stdout.decode().split("\f\n")) for name in built(VIEWERS)}
+        cases = [("MENU", [])]
+        for name in built(VIEWERS):
+            sections = [row[24:].split()[0] for row in showscreen(name) if row[19:20] == "[" and row[24:27] == "97."]
+            cases += [(name, []), (name, ["--page", "1"]), (name, [f"--page={pages[name]}"]),
+                      (name, ["--section", sections[0]]), (name, [f"--section={sections[-1]}"])]
+        for name, args in cases:
+            with self.subTest(name=name, args=args):
+                taken = self.run_program(name, *args)
+                self.assertEqual((taken.returncode, taken.stdout, taken.stderr.decode()),
+                                 (1, b"", f"{name}: standard input is not a terminal\n"))
+
     def test_a_value_that_looks_like_an_option_is_none(self):
         usage = self.run_program("VARDEKB", "--help").stdout.decode().split("\n")[0]
         for args, says in ((["--page", "--section", "97.103"], "--page needs a number"),
@@ -318,7 +335,8 @@ class CommandLine(unittest.TestCase):
                                          stderr=subprocess.PIPE, preexec_fn=prepare, timeout=10,
                                          env=dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8"))
                     self.assertEqual(run.returncode, status)
-                    self.assertRegex(run.stderr.decode(), rf"^{name}: cannot write to standard output: [^\n]+\n$")
+                    reason = "bad file descriptor" if out == "closed" else "no space left on device"
+                    self.assertEqual(run.stderr.decode(), f"{name}: cannot write to standard output: {reason}\n")
 
     def test_a_wrong_page_or_section_says_what_the_viewer_holds(self):
         usage = self.run_program("VARDEKB", "--help").stdout.decode().split("\n")[0]
@@ -331,6 +349,8 @@ class CommandLine(unittest.TestCase):
             (["--page", "-1"], ["VARDEKB: --page needs a number (pages 1 to 18)"]),
             (["--section", "97.5"], ["VARDEKB: no section 97.5 (sections 97.101 to 97.121)"]),
             (["--section", "115"], ["VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"]),
+            (["--section", "97."], ["VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"]),
+            (["--section", "97.a1"], ["VARDEKB: --section needs a number such as 97.101 (sections 97.101 to 97.121)"]),
             # No value at all is a usage error.
             (["--page"], ["VARDEKB: --page needs a number", usage]),
             (["--section"], ["VARDEKB: --section needs a number", usage]),
@@ -352,6 +372,12 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(self.run_program("MENU", "--find=Third-Party communications").stdout, found.stdout)
         none = self.run_program("MENU", "--find", "no such words in any rule")
         self.assertEqual((none.returncode, none.stdout, none.stderr), (1, b"", b""))
+        # -- ends the options: the words after it are the phrase's.
+        for args in (["--find", "--", "--section"], ["--find", "no", "--", "-h"]):
+            with self.subTest(args=args):
+                self.assertEqual(self.run_program("MENU", *args).returncode, 1)
+        self.assertEqual(self.run_program("MENU", "--find", "--", "third", "party").stdout,
+                         self.run_program("MENU", "--find", "third party").stdout)
         for args in (["--find"], ["--find", ""], ["--find", "  "], ["--find="]):
             with self.subTest(args=args):
                 refused = self.run_program("MENU", *args)
