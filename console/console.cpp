@@ -10,10 +10,11 @@ Console::Console(Backend& backend) : backend_(backend) {
   screen_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
 }
 
-// The viewers' start-up and screen-mode calls: with its one screen always in use, this console only counts them.
-void Console::startUp(int /*mode*/) { ++startUps_; }
+// The viewers' start-up and screen-mode calls: with its one screen always in
+// use, there is nothing for this console to do.
+void Console::startUp(int /*mode*/) {}
 
-void Console::selectScreen(int /*mode*/, int /*active*/, int /*visual*/) { ++screenSelections_; }
+void Console::selectScreen(int /*mode*/, int /*active*/, int /*visual*/) {}
 
 void Console::clearScreen() {
   screen_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});

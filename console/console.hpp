@@ -64,10 +64,6 @@ class Console {
   // The column the next printed character lands in: 1 after a character in
   // column 80, whose next one wraps to the next row.
   [[nodiscard]] int printColumn() const { return column_ > screenColumns ? 1 : column_; }
-  // How often the program started up and selected its screen; nothing on
-  // the screen shows it.
-  [[nodiscard]] int startUps() const { return startUps_; }
-  [[nodiscard]] int screenSelections() const { return screenSelections_; }
 
  private:
   void put(char character);
@@ -81,8 +77,6 @@ class Console {
   int foreground_ = 7;
   int background_ = screenBackground;
   bool changed_ = true;
-  int startUps_ = 0;
-  int screenSelections_ = 0;
 };
 
 }  // namespace vardek
